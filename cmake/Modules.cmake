@@ -1,0 +1,49 @@
+# Helpers that turn a source folder into a library or a test executable.
+# Sources are globbed so that adding a file to a folder needs no edit here.
+
+set(WT_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+set(WT_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+function(wt_apply_flags target)
+  target_compile_options(${target} PRIVATE ${WT_WARNINGS})
+  if(WT_SANITIZE)
+    target_compile_options(${target} PRIVATE ${WT_SANITIZE_FLAGS})
+    target_link_options(${target} PRIVATE ${WT_SANITIZE_FLAGS})
+  endif()
+endfunction()
+
+# wt_module(<target> DIR <folder> [DEPS <targets...>])
+# A static library of every .cpp in <folder>; headers are included as "<subsystem>/<folder>/X.hpp".
+function(wt_module target)
+  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${M_DIR}/*.cpp)
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${target} PUBLIC ${M_DEPS})
+    wt_apply_flags(${target})
+    if(WT_SANITIZE)
+      target_link_options(${target} INTERFACE ${WT_SANITIZE_FLAGS})
+    endif()
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${target} INTERFACE ${M_DEPS})
+  endif()
+endfunction()
+
+# wt_tests(<target> DIR <folder under tests/> [DEPS <targets...>])
+# One GoogleTest executable of every .cpp in the folder (recursively), registered with CTest.
+function(wt_tests target)
+  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${T_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${T_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE WT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                               WT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  wt_apply_flags(${target})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "WT_CONTENT_DIR=${PROJECT_BINARY_DIR}/content")
+endfunction()
