@@ -1,0 +1,43 @@
+// Input of one frame: pointer presses (mouse or touch, in screen pixels with the origin at
+// the lower left) and the back key. The backend feeds it before each frame; it is cleared
+// at the end of the frame.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace eng {
+
+struct PointerEvent {
+  enum class Type { Down, Move, Up };
+  Type type;
+  glm::vec2 position;  // screen pixels, origin lower left
+};
+
+class Input {
+ public:
+  void PushPointer(PointerEvent::Type type, glm::vec2 position);
+  void PressBack() { backHeld_ = true, backDown_ = true; }
+  void ReleaseBack() {
+    if (backHeld_) backUp_ = true;
+    backHeld_ = false;
+  }
+
+  const std::vector<PointerEvent>& pointerEvents() const { return events_; }
+  glm::vec2 pointerPosition() const { return position_; }
+  bool pointerHeld() const { return held_; }
+  // The back key went down / came up during this frame (it acts on release).
+  bool backKeyDown() const { return backDown_; }
+  bool backKeyUp() const { return backUp_; }
+  bool backKeyHeld() const { return backHeld_; }
+
+  void EndFrame();
+
+ private:
+  std::vector<PointerEvent> events_;
+  glm::vec2 position_{0.0f};
+  bool held_ = false;
+  bool backHeld_ = false, backDown_ = false, backUp_ = false;
+};
+
+}  // namespace eng
