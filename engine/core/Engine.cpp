@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/core/Log.hpp"
@@ -19,6 +20,9 @@ Engine::~Engine() {
   // Tear down without calling hooks: the game is over.
   for (auto& r : roots_) MarkDestroyed(*r);
   roots_.clear();
+  // Services go last-made first, after the scene they may refer to.
+  services_.clear();
+  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
   if (g_current == this) g_current = previous_;
 }
 
@@ -81,39 +85,58 @@ void Engine::AdoptRoot(std::shared_ptr<GameObject> root) {
 }
 
 GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) {
+  return CloneTree(original, parent, nullptr);
+}
+
+std::shared_ptr<GameObject> Engine::InstantiateDetached(const GameObject& original) {
+  std::shared_ptr<GameObject> root;
+  CloneTree(original, nullptr, &root);
+  return root;
+}
+
+void Engine::DiscardDetached(const std::shared_ptr<GameObject>& root) {
+  if (root && !root->attachedRoot_) MarkDestroyed(*root);
+}
+
+GameObject* Engine::CloneTree(const GameObject& original, GameObject* parent,
+                              std::shared_ptr<GameObject>* detachedRoot) {
   std::unordered_map<const Object*, Object*> map;
   GameObject* copy = nullptr;
-  {
-    ConstructionScope scope(*this);
-    std::function<GameObject*(const GameObject&, GameObject*)> clone = [&](const GameObject& src,
-                                                                           GameObject* dstParent) {
-      GameObject* g = CreateObject(src.name_, dstParent);
-      g->activeSelf_ = src.activeSelf_;
-      g->tag_ = src.tag_;
-      g->transform_.CopyLocalFrom(src.transform_);
-      map[&src] = g;
-      for (auto& c : src.components_) {
-        if (c->destroyPending_ || !c->type_) continue;
-        Component* nc = g->AddComponentOfType(*c->type_);
-        if (!nc) continue;
-        nc->enabled_ = c->enabled_;
-        c->type_->CopyFields(*nc, *c);
-        map[c.get()] = nc;
-      }
-      for (auto& ch : src.children_)
-        if (!ch->destroyPending_) clone(*ch, g);
-      return g;
-    };
-    copy = clone(original, parent);
-    for (auto& [src, dst] : map) {
-      auto* comp = dynamic_cast<Component*>(dst);
-      if (!comp) continue;
-      comp->type_->VisitRefs(*comp, [&](RefBase& r) {
-        if (auto it = map.find(r.RawIdentity()); it != map.end()) r.Reset(it->second);
-      });
+  ConstructionScope scope(*this);
+  std::function<GameObject*(const GameObject&, GameObject*)> clone = [&](const GameObject& src,
+                                                                         GameObject* dstParent) {
+    GameObject* g;
+    if (!dstParent && detachedRoot) {
+      *detachedRoot = CreateDetached(src.name_);
+      g = detachedRoot->get();
+    } else {
+      g = CreateObject(src.name_, dstParent);
     }
-    toWake_.push_back(std::static_pointer_cast<GameObject>(copy->shared_from_this()));
+    g->activeSelf_ = src.activeSelf_;
+    g->tag_ = src.tag_;
+    g->transform_.CopyLocalFrom(src.transform_);
+    map[&src] = g;
+    for (auto& c : src.components_) {
+      if (c->destroyPending_ || !c->type_) continue;
+      Component* nc = g->AddComponentOfType(*c->type_);
+      if (!nc) continue;
+      nc->enabled_ = c->enabled_;
+      c->type_->CopyFields(*nc, *c);
+      map[c.get()] = nc;
+    }
+    for (auto& ch : src.children_)
+      if (!ch->destroyPending_) clone(*ch, g);
+    return g;
+  };
+  copy = clone(original, parent);
+  for (auto& [src, dst] : map) {
+    auto* comp = dynamic_cast<Component*>(dst);
+    if (!comp) continue;
+    comp->type_->VisitRefs(*comp, [&](RefBase& r) {
+      if (auto it = map.find(r.RawIdentity()); it != map.end()) r.Reset(it->second);
+    });
   }
+  if (!detachedRoot) toWake_.push_back(std::static_pointer_cast<GameObject>(copy->shared_from_this()));
   return copy;
 }
 

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.hpp"
@@ -111,6 +113,10 @@ class Engine {
   std::shared_ptr<GameObject> CreateDetached(std::string name);
   // Puts a detached root into the running scene and wakes it.
   void AdoptRoot(std::shared_ptr<GameObject> root);
+  // Throws away a detached root that was never woken (a failed build).
+  void DiscardDetached(const std::shared_ptr<GameObject>& root);
+  // A copy of `original` as a detached root (see Instantiate).
+  std::shared_ptr<GameObject> InstantiateDetached(const GameObject& original);
   bool constructing() const { return constructionDepth_ > 0; }
 
   // Time, input, screen, random numbers.
@@ -130,8 +136,26 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
-  // Number of live components, and of components that get Update calls.
+  // Number of live components.
   int componentCount() const { return componentCount_; }
+
+  // One shared instance of T per engine, made on first use (systems of other modules keep
+  // their state here: tween runner, tap routing, template cache...). Freed with the engine.
+  template <class T>
+  T& Service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) {
+      auto p = std::make_shared<T>(*this);
+      slot = p;
+      serviceOrder_.push_back(p);
+    }
+    return *static_cast<T*>(slot.get());
+  }
+  template <class T>
+  T* FindService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
  private:
   friend class GameObject;
@@ -151,6 +175,8 @@ class Engine {
   void DetachFromParent(GameObject& g);
   void PerformSceneLoad(int number);
   void WakeIfActive(GameObject& root);
+  GameObject* CloneTree(const GameObject& original, GameObject* parent,
+                        std::shared_ptr<GameObject>* detachedRoot);
 
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::shared_ptr<Object>> pendingDestroy_;
@@ -181,6 +207,8 @@ class Engine {
   Scheduler scheduler_;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<std::shared_ptr<void>> serviceOrder_;
 };
 
 // Short forms for code that has no engine at hand.

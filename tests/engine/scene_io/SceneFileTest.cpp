@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/OperationBinding.hpp"
+#include "engine/scene_io/SceneFile.hpp"
+#include "tests/support/Harness.hpp"
+
+namespace {
+
+class Probe : public eng::Component {
+ public:
+  int count = 0;
+  float speed = 1;
+  std::string label;
+  glm::vec3 offset{0.0f};
+  std::vector<std::string> names;
+  eng::Ref<eng::GameObject> other;
+  eng::Ref<Probe> peer;
+  std::vector<eng::Ref<Probe>> peers;
+  std::vector<eng::OperationBinding> onPoke;
+  std::vector<std::string> calls;
+  static inline std::vector<std::string> awakeOrder;
+
+  void Poke() {
+    for (auto& b : onPoke) b.Invoke();
+  }
+  void Hello(std::string who) { calls.push_back("Hello " + who); }
+  void Count(int n) { calls.push_back("Count " + std::to_string(n)); }
+  void Touch(Probe* p) { calls.push_back("Touch " + (p ? p->gameObject().name() : "none")); }
+
+  static void Describe(eng::TypeBuilder<Probe>& t) {
+    t.Field("count", &Probe::count);
+    t.Field("speed", &Probe::speed);
+    t.Field("label", &Probe::label);
+    t.Field("offset", &Probe::offset);
+    t.Field("names", &Probe::names);
+    t.Field("other", &Probe::other);
+    t.Field("peer", &Probe::peer);
+    t.Field("peers", &Probe::peers);
+    t.Field("onPoke", &Probe::onPoke);
+    t.Operation("Hello", &Probe::Hello);
+    t.Operation("Count", &Probe::Count);
+    t.Operation("Touch", &Probe::Touch);
+    t.Operation("Poke", &Probe::Poke);
+  }
+
+ protected:
+  void Awake() override { awakeOrder.push_back(gameObject().name()); }
+};
+WT_COMPONENT(Probe);
+
+class SceneFileTest : public ::testing::Test {
+ protected:
+  SceneFileTest() { Probe::awakeOrder.clear(); }
+  testing_support::Harness h;
+
+  void Write(const std::string& rel, const std::string& text) {
+    auto p = h.tempDir() / rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+  }
+  std::string Error(const std::string& file) {
+    std::string error;
+    auto roots = eng::SceneFile::Build(h.engine(), h.tempDir(), file, error);
+    EXPECT_TRUE(roots.empty()) << "a failed build hands back nothing";
+    return error;
+  }
+  bool Load(const std::string& file) { return eng::SceneFile::LoadAdditive(h.engine(), h.tempDir(), file); }
+};
+
+TEST_F(SceneFileTest, BuildsObjectsWithFieldsReferencesAndIncludes) {
+  Write("data.json", R"({"names": ["a", "b", "c"]})");
+  Write("scene.json", R"({"objects": [
+    {"name": "Root", "transform": {"position": [1, 2, 3], "scale": [2, 2, 2]},
+     "components": [{"type": "Probe", "count": 7, "speed": 2.5, "label": "hi", "offset": [1, 2, 3],
+                     "names": {"$file": "data.json", "$key": "names"},
+                     "other": "Root/Panel/Leaf", "peer": "Root/Panel", "peers": ["Root/Panel", "Root"]}],
+     "children": [
+       {"name": "Panel", "active": false, "rect": {"anchors": [0, 0, 1, 1], "sizeDelta": [10, 20]},
+        "components": [{"type": "Probe"}],
+        "children": [{"name": "Leaf", "tag": "Player"}]}
+     ]}
+  ]})");
+  ASSERT_TRUE(Load("scene.json"));
+  eng::GameObject* root = h.engine().Find("Root");
+  ASSERT_NE(root, nullptr);
+  auto* p = root->GetComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->count, 7);
+  EXPECT_FLOAT_EQ(p->speed, 2.5f);
+  EXPECT_EQ(p->label, "hi");
+  EXPECT_EQ(p->offset, glm::vec3(1, 2, 3));
+  EXPECT_EQ(p->names, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(p->other.get(), h.engine().Find("Root/Panel/Leaf"));
+  EXPECT_EQ(p->other->tag(), "Player");
+  EXPECT_EQ(p->peer.get(), h.engine().Find("Root/Panel")->GetComponent<Probe>());
+  ASSERT_EQ(p->peers.size(), 2u);
+  EXPECT_EQ(p->peers[1].get(), p);
+  EXPECT_EQ(root->transform().localPosition(), glm::vec3(1, 2, 3));
+  eng::GameObject* panel = h.engine().Find("Root/Panel");
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_TRUE(panel->transform().isRect());
+  EXPECT_EQ(Probe::awakeOrder, (std::vector<std::string>{"Root"}))
+      << "fields are set before Awake; hidden wait";
+}
+
+struct BadCase {
+  const char* what;
+  const char* scene;
+  const char* expected;
+};
+
+class SceneFileErrorTest : public SceneFileTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(SceneFileErrorTest, ErrorNamesFileObjectPathAndField) {
+  Write("bad.json", GetParam().scene);
+  std::string error = Error("bad.json");
+  EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneFileErrorTest,
+    ::testing::Values(
+        BadCase{"unknown field", R"({"objects": [{"name": "A", "children": [{"name": "B",
+                  "components": [{"type": "Probe", "cuont": 1}]}]}]})",
+                "bad.json: A/B: Probe.cuont: unknown field"},
+        BadCase{"bad reference",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "A/Nope"}]}]})",
+                "bad.json: A: Probe.other: reference \"A/Nope\" finds no object"},
+        BadCase{
+            "reference without the component",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "peer": "B"}]}, {"name": "B"}]})",
+            "bad.json: A: Probe.peer: reference \"B\" has no component Probe"},
+        BadCase{"unknown operation", R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+                  "onPoke": [{"target": "A", "component": "Probe", "operation": "Jump"}]}]}]})",
+                "bad.json: A: Probe.onPoke: unknown operation \"Jump\" of Probe"},
+        BadCase{"argument of the wrong kind", R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+                  "onPoke": [{"target": "A", "component": "Probe", "operation": "Count", "arg": {"string": "x"}}]}]}]})",
+                "takes int, the binding gives string"},
+        BadCase{"wrong value type",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "7"}]}]})",
+                "bad.json: A: Probe.count: expected an integer, found a string"},
+        BadCase{"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                "bad.json: A: unknown component type \"Nope\""},
+        BadCase{"missing template", R"({"objects": [{"template": "templates/none.json"}]})",
+                "template \"templates/none.json\": cannot read the file"},
+        BadCase{"not JSON", "{ objects: ", "bad.json: not valid JSON"}));
+
+TEST_F(SceneFileTest, BindingsCallOperationsWithArguments) {
+  Write("scene.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onPoke": [
+      {"target": "A", "component": "Probe", "operation": "Hello", "arg": {"string": "world"}},
+      {"target": "B", "component": "Probe", "operation": "Count", "arg": {"int": 3}},
+      {"target": "A", "component": "Probe", "operation": "Touch", "arg": {"object": "B"}}]}]},
+    {"name": "B", "components": [{"type": "Probe"}]}]})");
+  ASSERT_TRUE(Load("scene.json"));
+  auto* a = h.engine().Find("A")->GetComponent<Probe>();
+  auto* b = h.engine().Find("B")->GetComponent<Probe>();
+  a->Poke();
+  EXPECT_EQ(a->calls, (std::vector<std::string>{"Hello world", "Touch B"}));
+  EXPECT_EQ(b->calls, (std::vector<std::string>{"Count 3"}));
+}
+
+TEST_F(SceneFileTest, TemplatesGiveIndependentCopiesWhoseReferencesPointIntoThemselves) {
+  Write("templates/item.json", R"({"object": {"name": "Item", "components": [{"type": "Probe", "count": 1,
+      "peer": "Item/Label", "onPoke": [{"target": "Item", "component": "Probe", "operation": "Touch", "arg": {"object": "Item/Label"}}]}],
+      "children": [{"name": "Label", "components": [{"type": "Probe"}]}]}})");
+  Write("scene.json", R"({"objects": [{"name": "List", "children": [
+      {"template": "templates/item.json", "name": "First"},
+      {"template": "templates/item.json", "name": "Second", "components": [{"type": "Probe", "count": 2}]}]}]})");
+  ASSERT_TRUE(Load("scene.json"));
+  auto* first = h.engine().Find("List/First")->GetComponent<Probe>();
+  auto* second = h.engine().Find("List/Second")->GetComponent<Probe>();
+  EXPECT_EQ(first->count, 1);
+  EXPECT_EQ(second->count, 2);
+  EXPECT_EQ(first->peer->gameObject().Path(), "List/First/Label");
+  EXPECT_EQ(second->peer->gameObject().Path(), "List/Second/Label");
+  second->Poke();
+  EXPECT_EQ(second->calls, (std::vector<std::string>{"Touch Label"}));
+  EXPECT_TRUE(first->calls.empty());
+
+  // Copies made at run time from a copy keep pointing into themselves too.
+  eng::GameObject* third = h.engine().Instantiate(second->gameObject(), h.engine().Find("List"));
+  EXPECT_EQ(third->GetComponent<Probe>()->peer->gameObject().parent(), third);
+  EXPECT_EQ(third->GetComponent<Probe>()->count, 2);
+}
+
+TEST_F(SceneFileTest, FailedSceneLoadKeepsTheRunningScene) {
+  Write("good.json", R"({"objects": [{"name": "Good", "components": [{"type": "Probe"}]}]})");
+  Write("bad.json",
+        R"({"objects": [{"name": "Bad", "components": [{"type": "Probe", "peer": "Nowhere"}]}]})");
+  h.engine().RegisterScene(0, eng::SceneFile::Loader(h.tempDir(), "good.json"));
+  h.engine().RegisterScene(1, eng::SceneFile::Loader(h.tempDir(), "bad.json"));
+  h.engine().LoadScene(0);
+  h.Step();
+  h.engine().LoadScene(1);
+  h.Step();
+  EXPECT_NE(h.engine().Find("Good"), nullptr);
+  EXPECT_EQ(h.engine().Find("Bad"), nullptr);
+  EXPECT_EQ(Probe::awakeOrder, (std::vector<std::string>{"Good"}));
+  EXPECT_TRUE(h.log().Contains(
+      "Scene 1 failed to load: bad.json: Bad: Probe.peer: reference \"Nowhere\" finds no object"));
+}
+
+}  // namespace
