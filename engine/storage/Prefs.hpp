@@ -1,0 +1,31 @@
+// The process-wide settings store for game code: static calls that forward to the store the app
+// installs at start-up. Until one is installed (or after Install(nullptr)) they act on an in-memory
+// store, and the first such call logs a warning, so a test or tool without a file still runs.
+// Behaviour of each call is that of SettingsStore. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "engine/storage/SettingsStore.hpp"
+
+namespace eng {
+
+class Prefs {
+ public:
+  // Makes `store` the current one; it is not owned and must outlive its installation.
+  static void Install(SettingsStore* store);
+  // The installed store, or null.
+  static SettingsStore* Installed();
+
+  static int GetInt(const std::string& key, int def = 0);
+  static void SetInt(const std::string& key, int value);
+  static float GetFloat(const std::string& key, float def = 0.0f);
+  static void SetFloat(const std::string& key, float value);
+  static std::string GetString(const std::string& key, const std::string& def = "");
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+};
+
+}  // namespace eng

@@ -1,0 +1,307 @@
+#include "engine/storage/SettingsFile.hpp"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <ctime>
+#include <system_error>
+
+namespace eng {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kHasTable = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'";
+constexpr const char* kSelect = "SELECT key, value FROM settings";
+constexpr const char* kPut = "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)";
+constexpr const char* kErase = "DELETE FROM settings WHERE key = ?1";
+constexpr const char* kEraseAll = "DELETE FROM settings";
+constexpr const char* kJournalFiles[] = {"-wal", "-shm", "-journal"};
+
+struct DbCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+bool IsDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// SQLite's integrity report has one problem per line; the log wants one line.
+std::string OneLine(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  return text;
+}
+
+FileResult Error(sqlite3* db, int rc, const char* what) {
+  std::string message = std::string(what) + ": " + OneLine(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  return {IsDamage(rc) ? FileStatus::Damaged : FileStatus::Failed, std::move(message)};
+}
+
+FileResult Exec(sqlite3* db, const char* sql, const char* what) {
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK ? FileResult{} : Error(db, rc, what);
+}
+
+FileResult Prepare(sqlite3* db, const char* sql, sqlite3_stmt** out, const char* what) {
+  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+  return rc == SQLITE_OK ? FileResult{} : Error(db, rc, what);
+}
+
+// Closing a WAL database normally copies the journal into it; a damaged one must stay as it is.
+void KeepFileAsIs(sqlite3* db, bool keep) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+}
+
+FileResult CheckIntegrity(sqlite3* db) {
+  sqlite3_stmt* raw = nullptr;
+  if (FileResult r = Prepare(db, "PRAGMA integrity_check(1)", &raw, "checking integrity"); !r.ok()) return r;
+  StatementPtr check(raw);
+  const int rc = sqlite3_step(raw);
+  if (rc != SQLITE_ROW) return Error(db, rc, "checking integrity");
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+  const std::string verdict = text ? text : "";
+  if (verdict != "ok") return {FileStatus::Damaged, "integrity check: " + OneLine(verdict)};
+  return {};
+}
+
+FileResult HasTable(sqlite3* db, bool& has) {
+  sqlite3_stmt* raw = nullptr;
+  if (FileResult r = Prepare(db, kHasTable, &raw, "reading the layout"); !r.ok()) return r;
+  StatementPtr query(raw);
+  const int rc = sqlite3_step(raw);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return Error(db, rc, "reading the layout");
+  has = rc == SQLITE_ROW;
+  return {};
+}
+
+// A database that is sound but whose settings table has other columns is not ours to change.
+FileResult PrepareSelect(sqlite3* db, sqlite3_stmt** out) {
+  const int rc = sqlite3_prepare_v3(db, kSelect, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+  if (rc == SQLITE_OK) return {};
+  FileResult r = Error(db, rc, "unexpected layout");
+  if ((rc & 0xff) == SQLITE_ERROR) r.status = FileStatus::Damaged;
+  return r;
+}
+
+FileResult ReadRows(sqlite3* db, sqlite3_stmt* select, SettingValues& out) {
+  SettingValues values;
+  int rc;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+    switch (sqlite3_column_type(select, 1)) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(select, 1);
+        if (v >= INT_MIN && v <= INT_MAX) values[std::move(key)] = static_cast<int>(v);
+        break;
+      }
+      case SQLITE_FLOAT:
+        values[std::move(key)] = static_cast<float>(sqlite3_column_double(select, 1));
+        break;
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+        values[std::move(key)] =
+            std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 1)));
+        break;
+      }
+      default:  // NULL or BLOB: never written by the store, read as absent
+        break;
+    }
+  }
+  sqlite3_reset(select);
+  if (rc != SQLITE_DONE) return Error(db, rc, "reading settings");
+  out = std::move(values);
+  return {};
+}
+
+// "file:" URI for a path, with every byte outside the unreserved set percent-encoded.
+std::string FileUri(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri;
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+  std::filesystem::path p = file;
+  p += suffix;
+  return p;
+}
+
+FileResult ReadValues(const std::string& name, int flags, SettingValues& out) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+  DbPtr db(raw);
+  if (rc != SQLITE_OK) return Error(db.get(), rc, "opening to read");
+  sqlite3_extended_result_codes(db.get(), 1);
+  if (FileResult r = CheckIntegrity(db.get()); !r.ok()) return r;
+  bool has = false;
+  if (FileResult r = HasTable(db.get(), has); !r.ok()) return r;
+  if (!has) {
+    out.clear();
+    return {};
+  }
+  sqlite3_stmt* select = nullptr;
+  if (FileResult r = PrepareSelect(db.get(), &select); !r.ok()) return r;
+  StatementPtr owned(select);
+  return ReadRows(db.get(), select, out);
+}
+
+}  // namespace
+
+FileResult SettingsFile::Open(const std::filesystem::path& file, std::unique_ptr<SettingsFile>& out) {
+  out.reset();
+  std::error_code ec;
+  if (file.has_parent_path()) {
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec)
+      return {FileStatus::Failed,
+              "cannot create folder " + file.parent_path().string() + ": " + ec.message()};
+  }
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  DbPtr db(raw);
+  if (rc != SQLITE_OK) return Error(db.get(), rc, "opening");
+  sqlite3_extended_result_codes(db.get(), 1);
+  sqlite3_busy_timeout(db.get(), 1000);
+  KeepFileAsIs(db.get(), true);
+
+  // Every check comes before the first change, so a file that fails one is left exactly as it was.
+  if (FileResult r = CheckIntegrity(db.get()); !r.ok()) return r;
+  bool has = false;
+  if (FileResult r = HasTable(db.get(), has); !r.ok()) return r;
+  std::unique_ptr<SettingsFile> opened(new SettingsFile());
+  if (has) {
+    if (FileResult r = PrepareSelect(db.get(), &opened->select_); !r.ok()) return r;
+  }
+  if (FileResult r = Exec(db.get(), "PRAGMA journal_mode=WAL", "setting the journal mode"); !r.ok()) return r;
+  if (FileResult r = Exec(db.get(), "PRAGMA synchronous=FULL", "setting synchronous writes"); !r.ok())
+    return r;
+  if (!has) {
+    if (FileResult r = Exec(db.get(), kCreateTable, "creating the settings table"); !r.ok()) return r;
+    if (FileResult r = PrepareSelect(db.get(), &opened->select_); !r.ok()) return r;
+  }
+  opened->db_ = db.release();
+  for (auto [sql, statement] : {std::pair{kPut, &opened->put_}, std::pair{kErase, &opened->erase_},
+                                std::pair{kEraseAll, &opened->eraseAll_}}) {
+    if (FileResult r = Prepare(opened->db_, sql, statement, "preparing a statement"); !r.ok()) return r;
+  }
+  KeepFileAsIs(opened->db_, false);  // sound: a normal close may tidy the journal away
+  out = std::move(opened);
+  return {};
+}
+
+FileResult SettingsFile::ReadOnly(const std::filesystem::path& file, SettingValues& out) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    if (ec) return {FileStatus::Failed, "cannot look at the file: " + ec.message()};
+    out.clear();
+    return {};
+  }
+  FileResult r = ReadValues(file.string(), SQLITE_OPEN_READONLY, out);
+  if (r.ok() || r.status == FileStatus::Damaged) return r;
+  // In a read-only folder SQLite cannot create the journal's shared-memory file. The main file alone
+  // is complete when no journal content is left over; immutable=1 reads it without locks or journal.
+  const std::uintmax_t journal = std::filesystem::file_size(WithSuffix(file, "-wal"), ec);
+  if (!ec && journal > 0) return r;
+  return ReadValues(FileUri(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, out);
+}
+
+std::filesystem::path SettingsFile::MoveAside(const std::filesystem::path& file, std::string& error) {
+  const std::string base = file.string() + ".damaged-" + UtcStamp();
+  std::filesystem::path aside = base;
+  std::error_code ec;
+  // Never overwrite an earlier damaged copy (two in the same second).
+  for (int n = 2;
+       std::filesystem::exists(aside, ec) || std::filesystem::exists(WithSuffix(aside, "-wal"), ec); ++n) {
+    aside = base + "-" + std::to_string(n);
+  }
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    error = "cannot rename it: " + ec.message();
+    return {};
+  }
+  // The journal files belong to the damaged copy: a fresh database must not pick them up.
+  for (const char* suffix : kJournalFiles) {
+    const std::filesystem::path journal = WithSuffix(file, suffix);
+    if (std::filesystem::exists(journal, ec)) std::filesystem::rename(journal, WithSuffix(aside, suffix), ec);
+  }
+  return aside;
+}
+
+SettingsFile::~SettingsFile() {
+  for (sqlite3_stmt* s : {select_, put_, erase_, eraseAll_}) sqlite3_finalize(s);
+  sqlite3_close_v2(db_);
+}
+
+FileResult SettingsFile::Load(SettingValues& out) {
+  // The integrity check at open only looks at the structure; reading every row proves the rest.
+  return ReadRows(db_, select_, out);
+}
+
+FileResult SettingsFile::Run(sqlite3_stmt* statement, const char* what) {
+  int rc = sqlite3_step(statement);
+  FileResult result = rc == SQLITE_DONE ? FileResult{} : Error(db_, rc, what);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return result;
+}
+
+FileResult SettingsFile::Put(const std::string& key, const SettingValue& value) {
+  sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int(put_, 2, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    sqlite3_bind_double(put_, 2, static_cast<double>(*f));
+  } else {
+    const std::string& s = std::get<std::string>(value);
+    sqlite3_bind_text(put_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+  }
+  return Run(put_, "writing");
+}
+
+FileResult SettingsFile::Erase(const std::string& key) {
+  sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  return Run(erase_, "deleting");
+}
+
+void SettingsFile::KeepAsIs() {
+  KeepFileAsIs(db_, true);
+}
+
+FileResult SettingsFile::EraseAll() {
+  return Run(eraseAll_, "deleting everything");
+}
+
+}  // namespace eng

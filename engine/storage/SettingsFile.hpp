@@ -1,0 +1,69 @@
+// The SQLite file behind the settings store: one table of key/value rows.
+// Every write is a single statement, so it is its own transaction; the file runs in WAL journal mode
+// with synchronous=FULL, so a write is on disk when the call returns. Statements are prepared once.
+// Used only by SettingsStore, which decides what to do with failures.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// A stored setting keeps the type it was written with.
+using SettingValue = std::variant<int, float, std::string>;
+using SettingValues = std::unordered_map<std::string, SettingValue>;
+
+enum class FileStatus {
+  Ok,
+  Failed,   // could not be done now (read-only folder, full disk, locked, ...); the file is intact
+  Damaged,  // the file is not a settings database or is corrupt
+};
+
+struct FileResult {
+  FileStatus status = FileStatus::Ok;
+  std::string message;  // what went wrong, for the log
+  bool ok() const { return status == FileStatus::Ok; }
+};
+
+class SettingsFile {
+ public:
+  // Opens the file for reading and writing, creating it and its folders if missing, and checks its
+  // integrity and layout. On success `out` holds the open file.
+  static FileResult Open(const std::filesystem::path& file, std::unique_ptr<SettingsFile>& out);
+  // Reads every value of a file that cannot be opened for writing, changing nothing on disk.
+  // A missing file reads as empty.
+  static FileResult ReadOnly(const std::filesystem::path& file, SettingValues& out);
+  // Renames a damaged file, and the journal files next to it, to "<file>.damaged-<UTC time>" so it
+  // is kept for inspection. Returns the new path, or an empty path with `error` set.
+  static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
+
+  ~SettingsFile();
+  SettingsFile(const SettingsFile&) = delete;
+  SettingsFile& operator=(const SettingsFile&) = delete;
+
+  // Replaces `out` with every stored value.
+  FileResult Load(SettingValues& out);
+  FileResult Put(const std::string& key, const SettingValue& value);
+  FileResult Erase(const std::string& key);
+  FileResult EraseAll();
+  // Closing will leave the file and its journal exactly as they are (for a damaged file).
+  void KeepAsIs();
+
+ private:
+  SettingsFile() = default;
+  FileResult Run(sqlite3_stmt* statement, const char* what);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* put_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  sqlite3_stmt* eraseAll_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+// The persistent key-value settings store: ints, floats and strings by key, kept in one SQLite file.
+//
+// Reads are served from memory: every value is loaded when the store opens. Writes go to memory and
+// then to the file; a write is durable (on disk, surviving a killed process) when the call returns.
+//
+// Types: a key holds the type it was last written with. Reading it as another type returns the
+// default, like other engines' preference stores (GetInt of a float key gives `def`); HasKey is
+// true whatever the type. Writing a key with another type replaces it.
+//
+// Failures never throw and never stop the game:
+// - A damaged file (not a database, corrupt, failing its integrity check, or reporting corruption
+//   at a later write) is renamed to "<file>.damaged-<UTC time>" and kept; one warning is logged and
+//   a fresh file starts. A store that was already running writes all its values into the fresh file.
+// - A write that cannot reach the file (read-only folder, full disk, ...) logs one warning. The new
+//   value stays visible for the rest of the run and is written again before the next change, so it
+//   reaches the file as soon as the file can be written.
+// - A file that exists but cannot be read at all is left untouched for the whole run (writing
+//   defaults over it would lose the player's data); the store then works in memory and says so once.
+//
+// One store per file per process; it assumes no other program writes the file while it is open.
+// Main thread only, like the rest of the game.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/storage/SettingsFile.hpp"
+
+namespace eng {
+
+class SettingsStore {
+ public:
+  // Opens (or creates, with its folders) the store in `file`. Never null; an empty path gives an
+  // in-memory store and a warning.
+  static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& file);
+  // A store that keeps its values in memory only, for tests and as a fallback.
+  static std::unique_ptr<SettingsStore> InMemory();
+  // The game's settings file: "settings.sqlite3" in the app's persistent data folder.
+  static std::filesystem::path DefaultFile();
+
+  // Writes whatever is still unsaved one last time.
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  int GetInt(const std::string& key, int def = 0) const;
+  void SetInt(const std::string& key, int value);
+  float GetFloat(const std::string& key, float def = 0.0f) const;
+  void SetFloat(const std::string& key, float value);
+  std::string GetString(const std::string& key, const std::string& def = "") const;
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // The file behind the store; empty for an in-memory store.
+  const std::filesystem::path& File() const { return file_; }
+  // Changes of this run that have not reached the file yet.
+  std::size_t UnsavedChanges() const { return unsaved_.size() + (eraseAllUnsaved_ ? 1 : 0); }
+
+ private:
+  explicit SettingsStore(std::filesystem::path file);
+  template <typename T>
+  T Get(const std::string& key, T def) const;
+  void Set(const std::string& key, SettingValue value);
+  void OpenFile();
+  void OpenFresh();
+  // Records a change (of `key`, or of everything when null) and writes all unsaved changes.
+  void Save(const std::string* key);
+  enum class FlushOutcome { Saved, Failed, Abandoned };
+  FlushOutcome Flush(std::string& error);
+  FileResult WriteUnsaved();
+  // Moves the damaged file aside and logs it; false (also logged) if it cannot be moved.
+  bool SetAside(const std::string& reason);
+
+  std::filesystem::path file_;
+  std::unique_ptr<SettingsFile> db_;  // null while the file is not open
+  bool writable_ = false;             // false: never touch the file this run
+  SettingValues values_;
+  std::set<std::string> unsaved_;
+  bool eraseAllUnsaved_ = false;
+};
+
+}  // namespace eng
