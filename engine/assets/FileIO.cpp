@@ -1,0 +1,106 @@
+#include "engine/assets/FileIO.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+void SetError(std::string* error, const std::string& what) {
+  if (error) *error = what;
+}
+
+std::string ErrnoText() {
+  return std::strerror(errno);
+}
+
+// Closes the descriptor on every path out of a function.
+struct FdCloser {
+  int fd = -1;
+  ~FdCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+  int Release() {
+    const int r = ::close(fd);
+    fd = -1;
+    return r;
+  }
+};
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::string* error) {
+  FdCloser file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0) {
+    SetError(error, ErrnoText());
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) {
+    SetError(error, ErrnoText());
+    return std::nullopt;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    SetError(error, "is a folder");
+    return std::nullopt;
+  }
+  std::vector<uint8_t> bytes;
+  bytes.reserve(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
+  uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(error, ErrnoText());
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  return bytes;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
+                         std::string* error) {
+  if (path.filename().empty()) {
+    SetError(error, "no file name");
+    return false;
+  }
+  // The temporary file sits in the same folder so the final rename never crosses file systems.
+  std::string tempName = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  FdCloser file{::mkstemp(tempName.data())};
+  if (file.fd < 0) {
+    SetError(error, ErrnoText());
+    return false;
+  }
+  auto fail = [&](const std::string& what) {
+    SetError(error, what);
+    if (file.fd >= 0) file.Release();
+    ::unlink(tempName.c_str());
+    return false;
+  };
+  const uint8_t* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(file.fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(ErrnoText());
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  // mkstemp makes the file private to the owner; a kept picture is an ordinary user file.
+  if (::fchmod(file.fd, 0644) != 0) return fail(ErrnoText());
+  if (::fsync(file.fd) != 0) return fail(ErrnoText());
+  if (file.Release() != 0) return fail(ErrnoText());
+  if (::rename(tempName.c_str(), path.c_str()) != 0) return fail(ErrnoText());
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,188 @@
+// Decoding (libpng for PNG, SDL2_image for JPEG and BMP), LoadImage and the file helpers.
+#include "engine/assets/ImageCodec.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "engine/assets/FileIO.hpp"
+#include "engine/assets/ForeignImageHeader.hpp"
+#include "engine/core/Log.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+// A decoded picture before it becomes (or replaces) a texture.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<Color32> pixels;  // rows top first
+};
+
+bool SizeAllowed(int64_t w, int64_t h, std::string& error) {
+  if (w <= 0 || h <= 0) {
+    error = "picture has no pixels";
+    return false;
+  }
+  if (w > kMaxImageSide || h > kMaxImageSide || w * h > kMaxImagePixels) {
+    error = "picture too large (" + std::to_string(w) + "x" + std::to_string(h) + ")";
+    return false;
+  }
+  return true;
+}
+
+std::optional<Picture> DecodePng(std::span<const uint8_t> bytes, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    error = std::string("damaged PNG: ") + image.message;
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  if (!SizeAllowed(image.width, image.height, error)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<Color32> pixels(static_cast<size_t>(image.width) * image.height);
+  // Row stride 0: rows packed top first, exactly the texture's memory layout.
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    error = std::string("damaged PNG: ") + image.message;
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  png_image_free(&image);
+  return Picture{static_cast<int>(image.width), static_cast<int>(image.height), std::move(pixels)};
+}
+
+std::optional<Picture> DecodeWithSdlImage(std::span<const uint8_t> bytes, std::string& error) {
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    error = "picture file too large";
+    return std::nullopt;
+  }
+  // Only formats whose claimed size can be checked first go to SDL2_image.
+  const auto header = ReadForeignImageHeader(bytes, error);
+  if (!header) return std::nullopt;
+  if (!SizeAllowed(header->width, header->height, error)) {
+    error = std::string(header->format) + ": " + error;
+    return std::nullopt;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) {
+    error = SDL_GetError();
+    return std::nullopt;
+  }
+  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  if (!loaded) {
+    error = std::string("not a readable picture: ") + SDL_GetError();
+    return std::nullopt;
+  }
+  // RGBA32 is the byte order R, G, B, A on every machine: the texture's own layout.
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    error = std::string("picture conversion failed: ") + SDL_GetError();
+    return std::nullopt;
+  }
+  std::optional<Picture> picture;
+  if (SizeAllowed(rgba->w, rgba->h, error)) {
+    std::vector<Color32> pixels(static_cast<size_t>(rgba->w) * rgba->h);
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * sizeof(Color32);
+    const bool locked = SDL_MUSTLOCK(rgba) ? SDL_LockSurface(rgba) == 0 : true;
+    if (locked) {
+      const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+      for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w,
+                    src + static_cast<size_t>(y) * rgba->pitch, rowBytes);
+      }
+      if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
+      picture = Picture{rgba->w, rgba->h, std::move(pixels)};
+    } else {
+      error = std::string("picture conversion failed: ") + SDL_GetError();
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return picture;
+}
+
+// Stores the reason for the caller, or logs it when the caller didn't ask for it.
+void Report(std::string* error, const std::string& context, const std::string& reason) {
+  if (error) {
+    *error = reason;
+  } else {
+    Log::Warning(context + ": " + reason);
+  }
+}
+
+std::optional<Picture> Decode(std::span<const uint8_t> bytes, std::string& error) {
+  if (bytes.empty()) {
+    error = "no bytes to decode";
+    return std::nullopt;
+  }
+  if (bytes.size() >= sizeof kPngSignature && std::equal(kPngSignature, kPngSignature + 8, bytes.begin())) {
+    return DecodePng(bytes, error);
+  }
+  return DecodeWithSdlImage(bytes, error);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> DecodeImage(std::span<const uint8_t> bytes, std::string* error) {
+  std::string reason;
+  auto picture = Decode(bytes, reason);
+  if (!picture) {
+    Report(error, "DecodeImage", reason);
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>();
+  texture->Replace(picture->width, picture->height, std::move(picture->pixels));
+  return texture;
+}
+
+bool LoadImage(Texture& texture, std::span<const uint8_t> bytes, std::string* error) {
+  std::string reason;
+  auto picture = Decode(bytes, reason);
+  if (!picture) {
+    Report(error, "LoadImage", reason);
+    return false;
+  }
+  return texture.Replace(picture->width, picture->height, std::move(picture->pixels));
+}
+
+std::shared_ptr<Texture> DecodeImageFile(const std::filesystem::path& path, std::string* error) {
+  std::string reason;
+  std::shared_ptr<Texture> texture;
+  if (auto bytes = ReadFileBytes(path, &reason)) {
+    texture = DecodeImage(*bytes, &reason);
+    if (texture) texture->name = path.stem().string();
+  }
+  if (!texture) {
+    Log::Warning("Cannot load picture " + path.string() + ": " + reason);
+    if (error) *error = reason;
+  }
+  return texture;
+}
+
+bool WritePngFile(const std::filesystem::path& path, const Texture& texture) {
+  const std::vector<uint8_t> png = EncodePng(texture);
+  if (png.empty()) {
+    Log::Warning("Cannot write picture " + path.string() + ": encoding failed");
+    return false;
+  }
+  std::string reason;
+  if (!WriteFileAtomically(path, png, &reason)) {
+    Log::Warning("Cannot write picture " + path.string() + ": " + reason);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

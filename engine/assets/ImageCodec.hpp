@@ -1,0 +1,61 @@
+// Picture decoding and PNG encoding.
+//
+// Decoding takes PNG (through libpng), and JPEG and BMP (through SDL2_image). Damaged, truncated
+// or foreign bytes never crash: the result is nullptr and a reason. The size a header claims is
+// checked against the limits below before any pixel memory is taken; SDL2_image's other formats
+// are refused because their headers are not checked this way (a damaged one could make SDL2_image
+// claim gigabytes).
+//
+// EncodePng is the encoder the game uses for snapshots, picked by measurement (bench/png_bench.cpp,
+// figures in docs/performance.md): zlib level 1 with the Up filter on every row, through libpng.
+// For a full-screen picture in the game's flat art style it is about 4x faster than libpng's
+// defaults, and its files decode about 2x faster. libdeflate level 1 was measured too: faster on
+// grainy, photo-like pictures, but slower on the game's own art and its files decode ~1.7x slower
+// with libpng, so it stays only as a comparison (EncodePngLibdeflate).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Texture.hpp"
+
+namespace eng {
+
+// Largest picture the decoder accepts (per side and in total), so a damaged header cannot ask
+// for gigabytes of memory.
+inline constexpr int kMaxImageSide = 16384;
+inline constexpr int64_t kMaxImagePixels = int64_t{32} << 20;
+
+// Decodes a picture. On failure returns nullptr; the reason goes to `*error` when it is given,
+// otherwise to the debug log as a warning.
+std::shared_ptr<Texture> DecodeImage(std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+// Replaces the size and pixels of `texture` with the decoded picture and applies it; the name
+// stays. On failure returns false and leaves `texture` exactly as it was (reason as DecodeImage).
+bool LoadImage(Texture& texture, std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+// The PNG file of `texture` (8-bit RGBA) with the snapshot encoder described above. Empty on
+// failure (an empty or oversized texture has no PNG form), with a warning in the debug log.
+std::vector<uint8_t> EncodePng(const Texture& texture);
+// libpng with its default settings (zlib level 6, adaptive filters): the baseline of the benchmark.
+std::vector<uint8_t> EncodePngDefault(const Texture& texture);
+// libpng with an explicit zlib level (0..9) and filter mask (PNG_FILTER_UP, ...).
+std::vector<uint8_t> EncodePngLibpng(const Texture& texture, int zlibLevel, int filterMask);
+// libdeflate level 1 over Up-filtered rows, PNG chunks written by hand. Same as EncodePng when the
+// build has no libdeflate (see HaveLibdeflate).
+std::vector<uint8_t> EncodePngLibdeflate(const Texture& texture);
+bool HaveLibdeflate();
+
+// Reads and decodes a picture file; failures are logged with the path.
+std::shared_ptr<Texture> DecodeImageFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+// Encodes `texture` with EncodePng and writes it to `path`. The file is written under a temporary
+// name and renamed into place, so a full disk or an unwritable folder gives false (logged with the
+// path and reason) and never a partial file; an existing file is then left as it was.
+bool WritePngFile(const std::filesystem::path& path, const Texture& texture);
+
+}  // namespace eng
