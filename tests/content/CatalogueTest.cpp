@@ -1,0 +1,128 @@
+// The catalogue data the wardrobe reads, and the art behind every item and tab.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "tests/content/ContentFiles.hpp"
+
+namespace content_test {
+namespace {
+
+const std::vector<std::string> kCategories{"bg",      "hair",        "dress",   "blouses", "skirts",
+                                           "pants",   "tights",      "shoes",   "hats",    "bags",
+                                           "glasses", "accessories", "jewelry", "pets"};
+const std::vector<std::string> kDefaultHair{"hair_3",  "hair_4",  "hair_8",  "hair_13",
+                                            "hair_25", "hair_53", "hair_29", "hair_55"};
+
+class Catalogue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = LoadJson("catalogue.json");
+    ASSERT_TRUE(data.is_object()) << "catalogue.json missing or unreadable in " << ContentDir();
+    for (const auto& n : data.at("clotingNames")) names.push_back(n.get<std::string>());
+  }
+  static std::string CategoryOf(const std::string& id) { return id.substr(0, id.find('_')); }
+  static int NumberOf(const std::string& id) { return std::stoi(id.substr(id.find('_') + 1)); }
+  nlohmann::json data;
+  std::vector<std::string> names;
+};
+
+TEST_F(Catalogue, HasEnoughItemsWithWellFormedUniqueIdsInEveryCategory) {
+  EXPECT_GE(names.size(), 300u);
+  const std::regex form("^([a-z]+)_([0-9]+)$");
+  std::set<std::string> seen;
+  std::map<std::string, int> perCategory;
+  for (const auto& id : names) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(id, m, form)) << id;
+    EXPECT_TRUE(seen.insert(id).second) << "duplicate " << id;
+    ++perCategory[m[1]];
+  }
+  for (const auto& cat : kCategories) EXPECT_GT(perCategory[cat], 0) << "no item of " << cat;
+  EXPECT_EQ(perCategory.size(), kCategories.size()) << "items of an unknown category";
+}
+
+TEST_F(Catalogue, ListsItemsInTabOrderWithDefaultHairs) {
+  size_t lastCategory = 0;
+  for (const auto& id : names) {
+    const auto pos = std::find(kCategories.begin(), kCategories.end(), CategoryOf(id)) - kCategories.begin();
+    EXPECT_GE(static_cast<size_t>(pos), lastCategory) << id << " is out of tab order";
+    lastCategory = pos;
+  }
+  for (const auto& hair : kDefaultHair)
+    EXPECT_NE(std::find(names.begin(), names.end(), hair), names.end()) << hair;
+}
+
+TEST_F(Catalogue, EveryCategoryHasStarterItemsAndPresentsAreLaterItems) {
+  std::set<std::string> presents;
+  for (const auto& p : data.at("presentsNames")) presents.insert(p.get<std::string>());
+  EXPECT_GE(presents.size(), 5u);
+  for (const auto& p : presents) {
+    EXPECT_NE(std::find(names.begin(), names.end(), p), names.end()) << "present " << p << " is no item";
+    EXPECT_GE(NumberOf(p), 6) << "present " << p << " would shadow a starter item";
+  }
+  // Items numbered below 6 start unlocked on a new device: a new player needs several.
+  std::map<std::string, int> starters;
+  for (const auto& id : names)
+    if (NumberOf(id) < 6 && !presents.count(id)) ++starters[CategoryOf(id)];
+  for (const auto& cat : kCategories) EXPECT_GE(starters[cat], 3) << cat;
+}
+
+TEST_F(Catalogue, EveryItemHasItsWornLayerAndBothButtons) {
+  for (const auto& id : names) {
+    const std::string cat = CategoryOf(id);
+    const bool bg = cat == "bg";
+    const auto worn = ReadPngInfo(SpriteFile("stickers/" + cat + "/" + id));
+    ASSERT_TRUE(worn) << id;
+    EXPECT_EQ(worn->width, bg ? 1080 : 640) << id;
+    EXPECT_EQ(worn->height, bg ? 1920 : 1320) << id;
+    EXPECT_TRUE(worn->rgba) << id;
+    for (const char* state : {"_on", "_off"}) {
+      const auto button = ReadPngInfo(SpriteFile("BTNSSTICKERS/" + cat + "/" + id + state));
+      ASSERT_TRUE(button) << id << state;
+      EXPECT_EQ(button->width, 220) << id << state;
+      EXPECT_EQ(button->height, 220) << id << state;
+    }
+  }
+}
+
+TEST_F(Catalogue, EveryCategoryHasBothTabs) {
+  for (const auto& cat : kCategories)
+    for (const char* state : {"_on", "_off"}) {
+      const auto tab = ReadPngInfo(SpriteFile("categories/" + cat + state));
+      ASSERT_TRUE(tab) << cat << state;
+      EXPECT_EQ(tab->width, 150);
+      EXPECT_EQ(tab->height, 150);
+    }
+}
+
+TEST_F(Catalogue, GirlsShareTheDollBox) {
+  ASSERT_EQ(data.at("girls").size(), 8u);
+  for (const auto& g : data.at("girls")) {
+    const auto girl = ReadPngInfo(SpriteFile("girls/" + g.get<std::string>()));
+    ASSERT_TRUE(girl) << g;
+    EXPECT_EQ(girl->width, 640);
+    EXPECT_EQ(girl->height, 1320);
+  }
+}
+
+// A worn layer must leave the rest of the doll box clear: a layer painted over the
+// whole box would hide the girl.
+TEST_F(Catalogue, WornLayersAreMostlyTransparent) {
+  for (const auto& id : names) {
+    if (CategoryOf(id) == "bg") continue;
+    const auto px = ReadPixels(SpriteFile("stickers/" + CategoryOf(id) + "/" + id));
+    ASSERT_TRUE(px) << id;
+    size_t opaque = 0;
+    for (size_t i = 3; i < px->rgba.size(); i += 4) opaque += px->rgba[i] > 0;
+    const double share = double(opaque) / (px->width * px->height);
+    EXPECT_GT(share, 0.0005) << id << " is empty";
+    EXPECT_LT(share, 0.5) << id << " covers the doll box";
+  }
+}
+
+}  // namespace
+}  // namespace content_test

@@ -1,0 +1,23 @@
+// Review sheets built from the generated sprites: every item worn by one girl, and all
+// girls dressed up. Used by people checking the art, not by the game.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tools/artgen/ArtData.hpp"
+
+namespace artgen {
+
+struct SheetOptions {
+  std::filesystem::path content;  // where the sprites were generated
+  std::filesystem::path file;     // the sheet to write
+  double scale = 0.3;             // doll box scale per cell
+  std::string category;           // contact sheet only: limit to one category
+  int columns = 10;
+};
+
+void WriteContactSheet(const ArtData& data, const std::string& girl, const SheetOptions& o);
+void WriteGirlsSheet(const ArtData& data, const SheetOptions& o);
+
+}  // namespace artgen

@@ -1,0 +1,214 @@
+#include "tools/artgen/UiArt.hpp"
+
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "tools/artgen/Canvas.hpp"
+#include "tools/artgen/Generator.hpp"
+#include "tools/artgen/Scenery.hpp"
+#include "tools/artgen/UiIcons.hpp"
+
+namespace artgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Look kFlat{.shadow = false, .highlight = false};
+constexpr int kRound = 180, kWideW = 420, kWideH = 160;
+
+struct ButtonStyle {
+  const char* fill;
+  const char* label;  // wide buttons only
+};
+
+// Round buttons: icon on a coloured disc.
+const std::map<std::string, ButtonStyle>& RoundButtons() {
+  static const std::map<std::string, ButtonStyle> b{
+      {"settings", {"#B69BEA", ""}},     {"sound_on", {"#7FC3F0", ""}},    {"sound_off", {"#B8B2C6", ""}},
+      {"gallery", {"#FF9DC4", ""}},      {"back", {"#FFB36B", ""}},        {"undo", {"#7FD3B4", ""}},
+      {"take_off_all", {"#FFB36B", ""}}, {"camera", {"#FF7FAE", ""}},      {"to_map", {"#7FD3B4", ""}},
+      {"arrow_left", {"#B69BEA", ""}},   {"arrow_right", {"#B69BEA", ""}}, {"share", {"#7FC3F0", ""}},
+      {"save", {"#7FD3B4", ""}},         {"exit", {"#FFB36B", ""}},        {"hint", {"#FFD35C", ""}},
+      {"close", {"#FF8A8A", ""}},        {"present", {"#FFE3EF", ""}},     {"play", {"#7FD3B4", ""}}};
+  return b;
+}
+
+// Wide buttons: a pill with an icon and a word.
+const std::map<std::string, ButtonStyle>& WideButtons() {
+  static const std::map<std::string, ButtonStyle> b{{"play_wide", {"#7FD3B4", "Play"}},
+                                                    {"watch_video", {"#FF7FAE", "Watch"}},
+                                                    {"buy", {"#FFC23F", "Buy"}},
+                                                    {"later", {"#B8B2C6", "Later"}}};
+  return b;
+}
+
+void Save(const Canvas& c, const fs::path& out, const std::string& name) {
+  c.SavePng(SpritePath(out, name));
+}
+
+void RoundButton(const fs::path& out, const std::string& name, const ButtonStyle& s) {
+  Canvas c(kRound, kRound);
+  const Painter p(c.Cr());
+  const Rgb fill = Hex(s.fill);
+  p.Fill(Circle({90, 96}, 80), Darker(fill, 0.35), 0.35);  // soft drop shadow
+  p.Draw(Circle({90, 88}, 78), fill, {.outline = Darker(fill, 0.3), .outlineScale = 1.2});
+  p.Fill(Ellipse({90, 46}, 48, 18), Rgb{1, 1, 1}, 0.35);
+  cairo_save(c.Cr());
+  cairo_translate(c.Cr(), 90, 90);
+  PaintUiIcon(Painter(c.Cr(), 0.8), name, Rgb{1, 1, 1});
+  cairo_restore(c.Cr());
+  Save(c, out, "ui/" + name);
+}
+
+void WideButton(const fs::path& out, const std::string& name, const ButtonStyle& s) {
+  Canvas c(kWideW, kWideH);
+  const Painter p(c.Cr());
+  const Rgb fill = Hex(s.fill);
+  p.Fill(RoundRect(8, 18, kWideW - 16, kWideH - 22, 66), Darker(fill, 0.35), 0.35);
+  p.Draw(RoundRect(8, 8, kWideW - 16, kWideH - 24, 64), fill,
+         {.outline = Darker(fill, 0.3), .outlineScale = 1.2});
+  p.Fill(RoundRect(50, 20, kWideW - 100, 30, 15), Rgb{1, 1, 1}, 0.3);
+  cairo_save(c.Cr());
+  cairo_translate(c.Cr(), 92, 76);
+  cairo_scale(c.Cr(), 0.85, 0.85);
+  PaintUiIcon(Painter(c.Cr(), 0.8), name == "play_wide" ? "play" : name, Rgb{1, 1, 1});
+  cairo_restore(c.Cr());
+  p.TextOutlined(s.label, {262, 74}, 64, Rgb{1, 1, 1}, Darker(fill, 0.35), 10);
+  Save(c, out, "ui/" + name);
+}
+
+void Panel(const fs::path& out, const std::string& name, int w, int h) {
+  Canvas c(w, h);
+  const Painter p(c.Cr());
+  p.Fill(RoundRect(10, 22, w - 20, h - 28, 60), Hex("#B89ACB"), 0.35);
+  p.Draw(RoundRect(10, 10, w - 20, h - 30, 56), Hex("#FFF8F0"),
+         {.shadow = false, .highlight = false, .outline = Hex("#F3A6C4"), .outlineScale = 2.4});
+  p.Line(RoundRect(34, 34, w - 68, h - 78, 40), Hex("#FFD6E7"), 6, true);
+  for (Pt d : {Pt{54, 54}, Pt{w - 54.0, 54}, Pt{54, h - 74.0}, Pt{w - 54.0, h - 74.0}})
+    p.Draw(Heart(d, 18), Hex("#FF9DC4"), kFlat);
+  Save(c, out, "ui/" + name);
+}
+
+void Backdrop(const Painter& p, Rgb top, Rgb bottom, unsigned seed) {
+  p.Fill(RoundRect(0, 0, 1080, 1920, 0), top);
+  p.Fill(Ellipse({540, 2050}, 900, 520), bottom);
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> x(40, 1040), y(60, 1500), s(16, 34);
+  for (int i = 0; i < 26; ++i) {
+    const Pt at{x(rng), y(rng)};
+    if (i % 3 == 0)
+      scenery::Heart(p, at, s(rng), Lighter(Hex("#FF9DC4"), 0.35));
+    else if (i % 3 == 1)
+      scenery::StarProp(p, at, s(rng), Lighter(Hex("#FFD35C"), 0.35));
+    else
+      p.Fill(Circle(at, s(rng) * 0.4), Rgb{1, 1, 1}, 0.7);
+  }
+}
+
+void Title(const fs::path& out) {
+  Canvas c(900, 440);
+  const Painter p(c.Cr());
+  p.Draw(RoundRect(70, 60, 760, 330, 150), Hex("#FFF0F6"),
+         {.shadow = false, .highlight = false, .outline = Hex("#FF9DC4"), .outlineScale = 2.2});
+  p.TextOutlined("Wardrobe", {450, 170}, 130, Hex("#FF7FAE"), Hex("#FFFFFF"), 26);
+  p.TextOutlined("Town", {450, 300}, 120, Hex("#8A6CE0"), Hex("#FFFFFF"), 26);
+  // A tiny hanger crowning the name, and sparkles.
+  p.OutlinedLine({{450, 20}, {450, 44}}, Hex("#B8BCCB"), 8);
+  p.OutlinedLine({{380, 76}, {450, 44}, {520, 76}}, Hex("#B8BCCB"), 10);
+  for (Pt s : {Pt{110, 110}, Pt{800, 120}, Pt{820, 330}, Pt{95, 320}})
+    p.Draw(Star(s, 30, 11, 4), Hex("#FFD35C"), kFlat);
+  Save(c, out, "ui/title");
+}
+
+void Particles(const fs::path& out) {
+  const char* colors[] = {"#FF7FAE", "#7FC3F0", "#FFD35C", "#7FD3B4"};
+  for (int i = 0; i < 4; ++i) {
+    Canvas c(40, 40);
+    const Painter p(c.Cr(), 0.4);
+    const Rgb col = Hex(colors[i]);
+    if (i == 0) p.Draw(RoundRect(8, 13, 24, 14, 4), col, kFlat);
+    if (i == 1) p.Draw(Circle({20, 20}, 11), col, kFlat);
+    if (i == 2) p.Draw(Star({20, 21}, 16, 7, 5), col, kFlat);
+    if (i == 3) p.Draw(Heart({20, 21}, 15), col, kFlat);
+    Save(c, out, "particles/confetti_" + std::to_string(i + 1));
+  }
+  Canvas sparkle(64, 64);
+  Painter(sparkle.Cr(), 0.5)
+      .Draw(Star({32, 32}, 28, 8, 4), Hex("#FFF3A0"),
+            {.shadow = false, .highlight = false, .outline = Hex("#FFC23F")});
+  Save(sparkle, out, "particles/sparkle");
+  Canvas star(64, 64);
+  Painter(star.Cr(), 0.5)
+      .Draw(Star({32, 34}, 28, 12, 5), Hex("#FFD35C"), {.shadow = false, .outline = Hex("#E8A92A")});
+  Save(star, out, "particles/star");
+}
+
+void Small(const fs::path& out) {
+  Canvas lock(220, 220);  // overlay of a locked item card, price tag space at the bottom
+  const Painter lp(lock.Cr());
+  lp.Fill(RoundRect(8, 8, 204, 204, 38), Hex("#FFFFFF"), 0.45);
+  PaintPadlock(lp, {110, 84}, 96, Hex("#FFC23F"));
+  Save(lock, out, "ui/lock");
+  Canvas tag(170, 64);
+  const Painter tp(tag.Cr());
+  tp.Draw(RoundRect(6, 6, 158, 52, 26), Hex("#FFF6D8"),
+          {.shadow = false, .highlight = false, .outline = Hex("#E8A92A")});
+  PaintCoin(Painter(tag.Cr(), 0.6), {36, 32}, 20);
+  Save(tag, out, "ui/price_tag");
+  Canvas coin(96, 96);
+  PaintCoin(Painter(coin.Cr(), 0.8), {48, 48}, 40);
+  Save(coin, out, "ui/coin");
+  for (bool on : {false, true}) {
+    Canvas check(96, 96);
+    const Painter cp(check.Cr());
+    const Rgb fill = on ? Hex("#7FD3B4") : Hex("#EDE7F3");
+    cp.Draw(Circle({48, 48}, 38), fill, {.shadow = false, .outline = on ? Hex("#3FB58A") : Hex("#C9BDD6")});
+    if (on) cp.Line({{30, 50}, {44, 64}, {68, 34}}, Rgb{1, 1, 1}, 10);
+    Save(check, out, on ? "ui/check_on" : "ui/check_off");
+  }
+  for (bool full : {true, false}) {
+    Canvas heart(80, 80);
+    const Painter hp(heart.Cr(), 0.7);
+    hp.Draw(Heart({40, 42}, 34), full ? Hex("#FF6F8E") : Hex("#E3DCEB"),
+            {.outline = full ? Hex("#C93D5E") : Hex("#B8AFC6")});
+    Save(heart, out, full ? "ui/heart_full" : "ui/heart_empty");
+  }
+  Canvas ring(160, 160);  // the mark of a found difference
+  const Painter rp(ring.Cr());
+  rp.Line(Circle({80, 80}, 66), Hex("#FFFFFF"), 16, true);
+  rp.Line(Circle({80, 80}, 66), Hex("#4CC38A"), 9, true);
+  Save(ring, out, "ui/spot_ring");
+}
+
+}  // namespace
+
+std::vector<Job> UiJobs(const ArtData& data, const fs::path& out) {
+  (void)data;
+  std::vector<Job> jobs;
+  jobs.push_back({"ui/buttons", [out] {
+                    for (const auto& [name, s] : RoundButtons()) RoundButton(out, name, s);
+                    for (const auto& [name, s] : WideButtons()) WideButton(out, name, s);
+                  }});
+  jobs.push_back({"ui/panels", [out] {
+                    Panel(out, "panel", 900, 1100);
+                    Panel(out, "panel_small", 760, 520);
+                    Title(out);
+                    Particles(out);
+                    Small(out);
+                  }});
+  jobs.push_back({"ui/menu_bg", [out] {
+                    Canvas c(1080, 1920);
+                    Backdrop(Painter(c.Cr()), Hex("#FFE8F1"), Hex("#FFD1E3"), 3);
+                    Save(c, out, "ui/menu_bg");
+                  }});
+  jobs.push_back({"ui/wardrobe_bg", [out] {
+                    Canvas c(1080, 1920);
+                    Backdrop(Painter(c.Cr()), Hex("#EAF4FF"), Hex("#D7E9FB"), 9);
+                    Save(c, out, "ui/wardrobe_bg");
+                  }});
+  return jobs;
+}
+
+}  // namespace artgen
