@@ -169,7 +169,7 @@ GameObject* Engine::Find(std::string_view path, bool includeInactive) const {
   size_t slash = path.find('/');
   std::string_view head = path.substr(0, slash);
   for (auto& r : roots_) {
-    if (r->destroyed_ || r->name_ != head) continue;
+    if (r->destroyed_ || r->destroyPending_ || r->name_ != head) continue;
     GameObject* g = slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
     if (g && (includeInactive || g->activeInHierarchy_)) return g;
   }

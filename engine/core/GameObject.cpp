@@ -116,7 +116,7 @@ GameObject* GameObject::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const GameObject* next = nullptr;
     for (auto& ch : cur->children_)
-      if (ch->name_ == part && !ch->destroyed_) {
+      if (ch->name_ == part && !ch->destroyed_ && !ch->destroyPending_) {
         next = ch.get();
         break;
       }

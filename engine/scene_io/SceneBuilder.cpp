@@ -230,7 +230,11 @@ void SceneBuilder::ApplyRect(GameObject& g, const Json& r) {
     return;
   }
   Transform& t = g.transform();
-  t.MakeRect();
+  if (!t.isRect()) {
+    // A new rectangle sits on its anchors unless the file says otherwise.
+    t.MakeRect();
+    t.SetAnchoredPosition({0.0f, 0.0f});
+  }
   for (auto it = r.begin(); it != r.end(); ++it) {
     location_ = base + ": rect." + it.key();
     glm::vec2 v(0.0f);
