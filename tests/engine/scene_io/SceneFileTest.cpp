@@ -147,6 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "template \"templates/none.json\": cannot read the file"},
         BadCase{"not JSON", "{ objects: ", "bad.json: not valid JSON"}));
 
+TEST_F(SceneFileTest, RectanglesSitOnTheirAnchors) {
+  // A parent with its pivot at the bottom, and a child stretched over it.
+  Write("scene.json", R"({"objects": [{"name": "Box", "rect": {"pivot": [0.5, 0], "sizeDelta": [640, 1320]},
+      "children": [{"name": "Fill", "rect": {"anchors": [0, 0, 1, 1], "sizeDelta": [0, 0]}}]}]})");
+  ASSERT_TRUE(Load("scene.json"));
+  eng::Rect box = h.engine().Find("Box")->transform().worldRect();
+  eng::Rect fill = h.engine().Find("Box/Fill")->transform().worldRect();
+  EXPECT_FLOAT_EQ(fill.x, box.x);
+  EXPECT_FLOAT_EQ(fill.y, box.y);
+  EXPECT_FLOAT_EQ(fill.height, 1320);
+}
+
 TEST_F(SceneFileTest, BindingsCallOperationsWithArguments) {
   Write("scene.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "onPoke": [
       {"target": "A", "component": "Probe", "operation": "Hello", "arg": {"string": "world"}},
