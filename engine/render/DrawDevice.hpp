@@ -1,0 +1,64 @@
+// DrawDevice: where frames are drawn. The draw system hands it textured quads in screen
+// pixels (origin lower left, y up); a device draws them in the order given.
+//
+// A quad maps its source rectangle (texture pixels, u to the right and v up from the
+// rectangle's lower-left corner) to the screen with a 2D affine transform, multiplies the
+// texels by a colour tint (straight alpha) and may be clipped to a screen rectangle.
+#pragma once
+
+#include <algorithm>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+
+#include "engine/assets/Texture.hpp"
+#include "engine/core/Color.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace eng {
+
+// A rectangle of whole screen pixels, half-open: [x0, x1) x [y0, y1), y from the bottom.
+struct IntRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  IntRect Intersect(const IntRect& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  }
+  // The pixels whose centres lie inside `r`.
+  static IntRect FromRect(const Rect& r);
+  friend bool operator==(const IntRect&, const IntRect&) = default;
+};
+
+struct Quad {
+  // None: a solid rectangle of `tint` (the source rectangle then only gives the size).
+  const Texture* texture = nullptr;
+  Rect source{0, 0, 1, 1};
+  // Source pixels -> screen pixels (column-major, third column = translation).
+  glm::mat3 toScreen{1.0f};
+  Color tint = Color::White();
+  std::optional<IntRect> clip;
+};
+
+class DrawDevice {
+ public:
+  virtual ~DrawDevice() = default;
+
+  // Starts a frame of width x height pixels filled with `clear`.
+  virtual void BeginFrame(int width, int height, Color clear) = 0;
+  virtual void DrawQuad(const Quad& quad) = 0;
+  // Draws a picture of rendered text (white or coloured glyphs on transparent pixels).
+  // Devices that keep text apart from other art override this; by default it is a quad.
+  virtual void DrawText(const Texture& text, const glm::mat3& toScreen, Color tint,
+                        const std::optional<IntRect>& clip) {
+    DrawQuad({&text, Rect{0, 0, float(text.width()), float(text.height())}, toScreen, tint, clip});
+  }
+  // Finishes the frame; the finished frame is what CaptureFrame returns until the next one ends.
+  virtual void EndFrame() = 0;
+  // A copy of the last finished frame (straight alpha), or an empty texture before the first.
+  virtual std::shared_ptr<Texture> CaptureFrame() const = 0;
+
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,118 @@
+#include "engine/render/DrawSystem.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace eng {
+
+namespace {
+
+bool Shown(const GameObject& g) {
+  return g.activeInHierarchy() && !g.IsDestroyPending() && !g.IsDestroyed();
+}
+
+bool Running(const Component& c) {
+  return c.enabled() && !c.IsDestroyPending() && !c.IsDestroyed();
+}
+
+template <class T>
+T* RunningComponent(const GameObject& g) {
+  for (auto& c : g.components())
+    if (auto* t = dynamic_cast<T*>(c.get()); t && Running(*c)) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+DrawSystem::DrawSystem(Engine& engine) : engine_(engine) {
+  systemId_ = engine_.AddSystem(FramePhase::Draw, [this] { DrawFrame(); });
+}
+
+DrawSystem::~DrawSystem() {
+  engine_.RemoveSystem(systemId_);
+}
+
+std::vector<Renderable*> CollectWorldRenderables(const Engine& engine) {
+  struct Item {
+    int order;
+    size_t seq;
+    Renderable* r;
+  };
+  std::vector<Item> items;
+  std::function<void(GameObject&)> walk = [&](GameObject& g) {
+    if (!Shown(g) || RunningComponent<ScreenSpaceRoot>(g)) return;
+    for (auto& c : g.components())
+      if (auto* r = dynamic_cast<Renderable*>(c.get()); r && Running(*c))
+        items.push_back({r->sortingOrder(), items.size(), r});
+    auto children = g.children();
+    for (auto& ch : children) walk(*ch);
+  };
+  for (GameObject* root : engine.Roots()) walk(*root);
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.order < b.order; });
+  std::vector<Renderable*> out;
+  out.reserve(items.size());
+  for (auto& i : items) out.push_back(i.r);
+  return out;
+}
+
+std::vector<ScreenRoot> CollectScreenRoots(const Engine& engine) {
+  std::vector<ScreenRoot> out;
+  std::function<void(GameObject&)> walk = [&](GameObject& g) {
+    if (!Shown(g)) return;
+    if (auto* root = RunningComponent<ScreenSpaceRoot>(g)) {
+      out.push_back({root, &g});
+      return;
+    }
+    auto children = g.children();
+    for (auto& ch : children) walk(*ch);
+  };
+  for (GameObject* root : engine.Roots()) walk(*root);
+  std::stable_sort(out.begin(), out.end(), [](const ScreenRoot& a, const ScreenRoot& b) {
+    return a.root->screenSortingOrder() < b.root->screenSortingOrder();
+  });
+  return out;
+}
+
+void RegisterRenderTypes() {
+  TypeRegistry::Register(&TypeOf<Camera>());
+  TypeRegistry::Register(&TypeOf<SpriteRenderer>());
+}
+
+void RenderSubtree(GameObject& g, RenderContext ctx) {
+  if (!Shown(g)) return;
+  for (auto& c : g.components())
+    if (auto* m = dynamic_cast<RenderModifier*>(c.get()); m && Running(*c)) m->ModifyContext(ctx);
+  if (ctx.clip && ctx.clip->empty()) return;
+  for (auto& c : g.components())
+    if (auto* r = dynamic_cast<Renderable*>(c.get()); r && Running(*c)) r->Render(ctx);
+  auto children = g.children();
+  for (auto& ch : children) RenderSubtree(*ch, ctx);
+}
+
+void DrawSystem::DrawFrame() {
+  if (!device_) return;
+  const ScreenInfo& screen = engine_.screen();
+  Camera* cam = Camera::main();
+  device_->BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+  if (cam) {
+    RenderContext ctx;
+    ctx.device = device_;
+    ctx.worldToScreen = cam->worldToScreenMatrix();
+    for (Renderable* r : CollectWorldRenderables(engine_)) r->Render(ctx);
+  }
+  for (const ScreenRoot& sr : CollectScreenRoots(engine_)) {
+    sr.root->PrepareScreenSpace();
+    RenderContext ctx;
+    ctx.device = device_;
+    RenderSubtree(*sr.object, ctx);
+  }
+  device_->EndFrame();
+  ++framesDrawn_;
+}
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+// DrawSystem: the engine's draw phase. Once a device is set, every frame it
+//   1. starts a frame of the screen's size, cleared to the main camera's background colour;
+//   2. draws the world renderables (sprite renderers...) through the main camera, by sorting
+//      order and then hierarchy order;
+//   3. draws every screen-space root (UI canvas) on top, ordered by its sorting order and then
+//      by hierarchy order; inside a canvas, parents before children and later siblings on top,
+//      with fade-group alpha and mask clipping applied by the RenderModifiers on the way down;
+//   4. ends the frame, which screen capture then reads.
+// Hidden objects and disabled components are not drawn.
+// One per engine: engine.Service<DrawSystem>().
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawDevice.hpp"
+#include "engine/render/Renderable.hpp"
+
+namespace eng {
+
+class Engine;
+class GameObject;
+
+class DrawSystem {
+ public:
+  explicit DrawSystem(Engine& engine);
+  ~DrawSystem();
+  DrawSystem(const DrawSystem&) = delete;
+  DrawSystem& operator=(const DrawSystem&) = delete;
+
+  // The device frames are drawn to (not owned); none stops drawing.
+  void SetDevice(DrawDevice* device) { device_ = device; }
+  DrawDevice* device() const { return device_; }
+
+  // Draws one frame now (the draw phase calls this).
+  void DrawFrame();
+  long long framesDrawn() const { return framesDrawn_; }
+
+ private:
+  Engine& engine_;
+  DrawDevice* device_ = nullptr;
+  int systemId_ = 0;
+  long long framesDrawn_ = 0;
+};
+
+// World renderables of the shown scene, in the order they are drawn.
+std::vector<Renderable*> CollectWorldRenderables(const Engine& engine);
+
+struct ScreenRoot {
+  ScreenSpaceRoot* root;
+  GameObject* object;
+};
+// Screen-space roots (UI canvases) of the shown scene, in the order they are drawn.
+std::vector<ScreenRoot> CollectScreenRoots(const Engine& engine);
+
+// Registers the component types of this module by name (for scene files).
+void RegisterRenderTypes();
+
+// Draws `g` and its shown descendants: modifiers, then the object's renderables, then children.
+void RenderSubtree(GameObject& g, RenderContext ctx);
+
+}  // namespace eng

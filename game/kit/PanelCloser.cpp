@@ -1,0 +1,18 @@
+#include "game/kit/PanelCloser.hpp"
+
+#include "engine/core/FieldTraits.hpp"
+
+namespace game {
+
+WT_COMPONENT(PanelCloser);
+
+void PanelCloser::Describe(eng::TypeBuilder<PanelCloser>& t) {
+  t.Field("panel", &PanelCloser::panel);
+  t.Operation("Close", &PanelCloser::Close);
+}
+
+void PanelCloser::Close() {
+  (panel ? panel.get() : &gameObject())->SetActive(false);
+}
+
+}  // namespace game

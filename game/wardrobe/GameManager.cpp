@@ -1,0 +1,228 @@
+#include "game/wardrobe/GameManager.hpp"
+
+#include "engine/core/FieldTraits.hpp"
+
+#include <algorithm>
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/render/SpriteField.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Scrollbar.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/audio/Audio.hpp"
+#include "game/kit/BackButtonManager.hpp"
+#include "game/wardrobe/CategoryButton.hpp"
+#include "game/wardrobe/ClothButton.hpp"
+#include "game/wardrobe/ClothImage.hpp"
+#include "game/wardrobe/GirMover.hpp"
+
+namespace game {
+
+WT_COMPONENT(GameManager);
+
+GameManager::GameManager()
+    : categoriesOrder_{"bg",    "hair", "dress", "blouses", "skirts",      "pants",   "tights",
+                       "shoes", "hats", "bags",  "glasses", "accessories", "jewelry", "pets"},
+      categoriesBody_{"dress", "tights", "pants", "skirts", "blouses", "shoes"},
+      categoriesHead_{"hair", "hats", "glasses"},
+      categoriesMisc_{"bags", "jewelry", "accessories"},
+      categoriesOther_{"bg", "pets"},
+      clothingImagesOrder_{"bg",   "tights", "blouses", "pants",   "skirts",      "dress",   "shoes",
+                           "hair", "hats",   "bags",    "glasses", "accessories", "jewelry", "pets"},
+      defaultHair_{"hair_3", "hair_4", "hair_8", "hair_13", "hair_25", "hair_53", "hair_29", "hair_55"} {}
+
+void GameManager::Describe(eng::TypeBuilder<GameManager>& t) {
+  t.Field("clotingNames", &GameManager::clotingNames);
+  t.Field("presentsNames", &GameManager::presentsNames);
+  t.Field("presnents", &GameManager::presnents);
+  t.Field("girls", &GameManager::girls);
+  t.Field("girl", &GameManager::girl);
+  t.Field("girlIndex", &GameManager::girlIndex);
+  t.Field("categoryButtonTemplate", &GameManager::categoryButtonTemplate);
+  t.Field("clothButtonTemplate", &GameManager::clothButtonTemplate);
+  t.Field("clothScrollbar", &GameManager::clothScrollbar);
+  t.Field("clothImages", &GameManager::clothImages);
+  t.Field("clothImageTemplate", &GameManager::clothImageTemplate);
+  t.Field("confeti", &GameManager::confeti);
+  t.Field("girlMovier", &GameManager::girlMovier);
+  t.Field("moneyCount", &GameManager::moneyCount);
+  t.Field("shopPanel", &GameManager::shopPanel);
+  t.Field("moneyPs", &GameManager::moneyPs);
+  t.Operation("OnShowCategory", &GameManager::OnShowCategory);
+  t.Operation("OnChooseItem", static_cast<void (GameManager::*)(ClothButton*)>(&GameManager::OnChooseItem));
+  t.Operation("OnTakeOffAll", &GameManager::OnTakeOffAll);
+  t.Operation("OnUndo", &GameManager::OnUndo);
+  t.Operation("NextStage", &GameManager::NextStage);
+  t.Operation("PrevStage", &GameManager::PrevStage);
+  t.Operation("SetStageWithNum", &GameManager::SetStageWithNum);
+  t.Operation("LoadMenu", &GameManager::LoadMenu);
+  t.Operation("PlayCameraSound", &GameManager::PlayCameraSound);
+  t.Operation("AddMoney", &GameManager::AddMoney);
+}
+
+void GameManager::Awake() {
+  inst = this;
+}
+
+void GameManager::OnDestroy() {
+  if (inst.get() == this) inst = nullptr;
+}
+
+void GameManager::Start() {
+  InitCatOrderList();
+  InitPlayerPrefMoney();
+  InitStuffByNames();
+  CreateTestCategories();
+  HideClothites();
+  CreateClothImages();
+  StartStage();
+
+  // Choose the girl named in the menu; an unknown name keeps the first girl.
+  girlIndex = 0;
+  for (size_t i = 0; i < girls.size(); ++i) {
+    if (girls[i] && girls[i]->name == girlName) {
+      girlIndex = static_cast<int>(i);
+      break;
+    }
+  }
+  if (girl && !girls.empty()) girl->sprite = girls[girlIndex];
+  TakeOnDefHair();
+
+  // Put the tabs in table order, after the template.
+  for (size_t i = 0; i < categoriesOrder_.size(); ++i) {
+    for (auto& tab : categoryButtons) {
+      if (tab && tab->category && tab->category->name == categoriesOrder_[i]) {
+        tab->gameObject().SetSiblingIndex(static_cast<int>(i) + 1);
+        break;
+      }
+    }
+  }
+  SetBackAction([this] { LoadMenu(); });
+}
+
+void GameManager::UpdateCategoryButtons() {
+  for (auto& tab : categoryButtons)
+    if (tab) tab->UpdateLook();
+}
+
+void GameManager::OnShowCategory(CategoryButton* c) {
+  if (!c || !c->category) return;
+  bool wasOpen = CurrentCategory() == c->category->name;
+  HideClothites();
+  if (wasOpen) return;
+  ShowCategory(c->category->name);
+  eng::Log::Info("click");
+  PlaySound("click");
+}
+
+void GameManager::HideClothites() {
+  for (auto& b : clothButtons) {
+    if (!b) continue;
+    b->gameObject().SetActive(false);
+    b->Hide();
+  }
+  SetBackAction([this] { LoadMenu(); });
+}
+
+void GameManager::ShowCategory(const std::string& c) {
+  for (auto& b : clothButtons)
+    if (b) eng::Destroy(&b->gameObject());
+  clothButtons.clear();
+  if (clothButtonTemplate) {
+    eng::GameObject* parent = clothButtonTemplate->gameObject().parent();
+    for (auto& item : clothes) {
+      if (item->categoryName != c) continue;
+      eng::GameObject* copy = engine().Instantiate(clothButtonTemplate->gameObject(), parent);
+      copy->SetName(item->id);  // a findable path for scripts and tests
+      auto* button = copy->GetComponent<ClothButton>();
+      button->Init(item);
+      copy->SetActive(true);
+      button->Show();
+      clothButtons.emplace_back(button);
+      if (item->present && !item->unlocked) copy->SetActive(false);
+    }
+  }
+  if (clothScrollbar) clothScrollbar->SetValue(0.0f);
+  SetBackAction([this] { HideClothites(); });
+  if (girlMovier) {
+    if (std::find(categoriesToScale_.begin(), categoriesToScale_.end(), c) != categoriesToScale_.end()) {
+      girlMovier->ScaleUp();
+    } else {
+      girlMovier->ScaleDown();
+    }
+  }
+}
+
+bool GameManager::ClothingIsShowing() const {
+  return std::any_of(clothButtons.begin(), clothButtons.end(),
+                     [](const eng::Ref<ClothButton>& b) { return b && b->gameObject().activeInHierarchy(); });
+}
+
+std::string GameManager::CurrentCategory() const {
+  for (auto& b : clothButtons)
+    if (b && b->gameObject().activeInHierarchy() && b->cloth) return b->cloth->categoryName;
+  return "";
+}
+
+void GameManager::StartStage() {
+  stage = 0;
+  SetStage();
+}
+
+void GameManager::SetStage() {
+  eng::Log::Info("STAGESET" + std::to_string(stage));
+  if (stage < 0 || stage >= static_cast<int>(categoryScrolls.size())) {
+    eng::Log::Warning("Stage " + std::to_string(stage) + " does not exist; the tabs stay as they are");
+    return;
+  }
+  const auto& group = categoryScrolls[stage];
+  for (auto& tab : categoryButtons) {
+    if (!tab || !tab->category) continue;
+    bool inGroup = std::find(group.begin(), group.end(), tab->category->name) != group.end();
+    tab->gameObject().SetActive(inGroup);
+  }
+  for (auto& tab : categoryButtons) {
+    if (tab && tab->category && tab->gameObject().activeSelf() && tab->category->name == group.front()) {
+      eng::Log::Info(tab->category->name);
+      OnShowCategory(tab.get());
+      break;
+    }
+  }
+}
+
+int GameManager::NextStage() {
+  eng::Log::Info("STAGESET" + std::to_string(stage));
+  if (stage == 3) return 3;
+  stage++;
+  HideClothites();
+  SetStage();
+  return stage;
+}
+
+int GameManager::PrevStage() {
+  eng::Log::Info("STAGESET" + std::to_string(stage));
+  if (stage == 0) return 0;
+  stage--;
+  HideClothites();
+  SetStage();
+  return stage;
+}
+
+void GameManager::SetStageWithNum(int newStage) {
+  stage = newStage;
+  HideClothites();
+  SetStage();
+}
+
+void GameManager::LoadMenu() {
+  engine().LoadScene(0);
+  PlaySound("click");
+}
+
+void GameManager::PlayCameraSound() {
+  PlaySound("camera");
+}
+
+}  // namespace game

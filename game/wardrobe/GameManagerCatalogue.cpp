@@ -1,0 +1,103 @@
+// GameManager: building the catalogue from the item names and the stored unlock flags.
+#include <algorithm>
+#include <charconv>
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/storage/Prefs.hpp"
+#include "game/wardrobe/CategoryButton.hpp"
+#include "game/wardrobe/GameManager.hpp"
+
+namespace game {
+namespace {
+
+std::vector<std::string> SplitAtUnderscores(const std::string& s) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    size_t pos = s.find('_', start);
+    parts.push_back(s.substr(start, pos == std::string::npos ? std::string::npos : pos - start));
+    if (pos == std::string::npos) break;
+    start = pos + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+void GameManager::InitCatOrderList() {
+  for (auto* group : {&categoriesBody_, &categoriesHead_, &categoriesMisc_, &categoriesOther_})
+    categoryScrolls.push_back(*group);
+}
+
+ItemPtr GameManager::BuildItem(const std::string& x) {
+  std::vector<std::string> parts = SplitAtUnderscores(x);
+  int number = 0;
+  if (parts.size() < 2) {
+    eng::Log::Warning("Clothing name \"" + x + "\" has no number; the item is left out");
+    return nullptr;
+  }
+  const std::string& digits = parts[1];
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
+    eng::Log::Warning("Clothing name \"" + x + "\" has no number; the item is left out");
+    return nullptr;
+  }
+  bool present = std::find(presentsNames.begin(), presentsNames.end(), x) != presentsNames.end();
+  bool unlocked;
+  if (eng::Prefs::HasKey(x)) {
+    unlocked = eng::Prefs::GetInt(x) == 1;
+  } else {
+    unlocked = number < 6 && !present;
+    eng::Prefs::SetInt(x, unlocked ? 1 : 0);
+  }
+  auto item = std::make_shared<СlothingItem>(x, unlocked, nullptr, nullptr, nullptr, parts[0], 50);
+  item->present = present;
+  return item;
+}
+
+void GameManager::InitStuffByNames() {
+  clothes.clear();
+  clothButtons.clear();
+  for (const std::string& x : clotingNames)
+    if (ItemPtr item = BuildItem(x)) clothes.push_back(std::move(item));
+}
+
+void GameManager::CreateTestCategories() {
+  std::vector<std::string> names;
+  for (auto& item : clothes) {
+    if (item->id.find('_') == std::string::npos) continue;
+    if (std::find(names.begin(), names.end(), item->categoryName) == names.end())
+      names.push_back(item->categoryName);
+  }
+  for (const std::string& c : names) {
+    auto cat = std::make_shared<CategoryItem>(true, c);
+    for (auto& item : clothes)
+      if (item->categoryName == c) cat->clothes.push_back(item);
+    cat->off = eng::Resources::LoadSprite("categories/" + c + "_off");
+    cat->on = eng::Resources::LoadSprite("categories/" + c + "_on");
+    categories.push_back(cat);
+    if (categoryButtonTemplate) {
+      eng::GameObject* tabObject = engine().Instantiate(categoryButtonTemplate->gameObject(),
+                                                        categoryButtonTemplate->gameObject().parent());
+      tabObject->SetName(c);  // a findable path for scripts and tests
+      auto* tab = tabObject->GetComponent<CategoryButton>();
+      tab->Init(cat);
+      tabObject->SetActive(true);
+      categoryButtons.emplace_back(tab);
+    }
+  }
+  for (auto& item : clothes)
+    if (item->categoryName.empty()) item->categoryName = "whtat is that";
+}
+
+void GameManager::remove116() {
+  if (clotingNames.size() > 116) clotingNames.erase(clotingNames.begin() + 116);
+}
+
+void GameManager::grabpresntnames() {
+  for (auto& s : presnents)
+    if (s) presentsNames.push_back(s->name);
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "tests/game/GameSceneFixture.hpp"
+
+#include "engine/assets/Resources.hpp"
+#include "engine/scene_io/EngineTypes.hpp"
+#include "engine/scene_io/SceneFile.hpp"
+#include "engine/storage/Prefs.hpp"
+#include "game/GameTypes.hpp"
+
+namespace game_test {
+
+GameSceneFixture::GameSceneFixture() {
+  eng::RegisterEngineTypes();
+  game::RegisterGameTypes();
+  store = eng::SettingsStore::Open(h.tempDir() / "settings.sqlite3");
+  eng::Prefs::Install(store.get());
+  audio = std::make_shared<eng::RecordingAudioDevice>();
+  eng::AudioDevice::Install(audio);
+  game::ClothImage::history.clear();
+  game::GameManager::girlName = "girl_1";
+  auto root = eng::Resources::Root();
+  h.engine().RegisterScene(0, [](eng::Engine& e, std::string&) {
+    return std::vector<std::shared_ptr<eng::GameObject>>{e.CreateDetached("MenuStandIn")};
+  });
+  h.engine().RegisterScene(1, eng::SceneFile::Loader(root, "scenes/game.json"));
+}
+
+GameSceneFixture::~GameSceneFixture() {
+  eng::Prefs::Install(nullptr);
+  eng::AudioDevice::Install(nullptr);
+}
+
+void GameSceneFixture::StartGame() {
+  h.engine().LoadScene(1);
+  h.Step(3);
+  ASSERT_NE(game::GameManager::inst.get(), nullptr) << "the game scene did not load";
+}
+
+void GameSceneFixture::LeaveAndReturn() {
+  h.engine().LoadScene(0);
+  h.Step(2);
+  StartGame();
+}
+
+game::GameManager& GameSceneFixture::gm() {
+  return *game::GameManager::inst;
+}
+
+game::CategoryButton* GameSceneFixture::Tab(const std::string& category) {
+  for (auto& t : gm().categoryButtons)
+    if (t && t->category && t->category->name == category) return t.get();
+  return nullptr;
+}
+
+std::vector<game::ClothButton*> GameSceneFixture::ShownItemButtons() {
+  std::vector<game::ClothButton*> out;
+  for (auto& b : gm().clothButtons)
+    if (b && b->gameObject().activeInHierarchy()) out.push_back(b.get());
+  return out;
+}
+
+game::ClothButton* GameSceneFixture::ItemButton(const std::string& id) {
+  for (auto* b : ShownItemButtons())
+    if (b->cloth && b->cloth->id == id) return b;
+  return nullptr;
+}
+
+game::ItemPtr GameSceneFixture::Item(const std::string& id) {
+  for (auto& i : gm().clothes)
+    if (i->id == id) return i;
+  return nullptr;
+}
+
+int GameSceneFixture::Plays(const std::string& clip) const {
+  int n = 0;
+  for (auto& r : audio->Calls(eng::RecordingAudioDevice::Call::Play)) n += r.clip == clip;
+  return n;
+}
+
+void GameSceneFixture::Back() {
+  h.PressBack();
+  h.ReleaseBack();
+}
+
+}  // namespace game_test

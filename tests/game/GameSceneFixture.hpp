@@ -1,0 +1,51 @@
+// A fixture that runs the shipped game scene headlessly: software drawing, tap routing, a
+// settings store in a temporary folder, and a recording audio device.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/RecordingAudioDevice.hpp"
+#include "engine/storage/SettingsStore.hpp"
+#include "game/wardrobe/CategoryButton.hpp"
+#include "game/wardrobe/ClothButton.hpp"
+#include "game/wardrobe/ClothImage.hpp"
+#include "game/wardrobe/GameManager.hpp"
+#include "tests/support/UiHarness.hpp"
+
+namespace game_test {
+
+class GameSceneFixture : public ::testing::Test {
+ protected:
+  GameSceneFixture();
+  ~GameSceneFixture() override;
+
+  // Loads the game scene (scene 1) and runs until its start-up is done.
+  void StartGame();
+  // Leaves for the menu (scene 0, an empty stand-in here) and comes back.
+  void LeaveAndReturn();
+
+  eng::Engine& engine() { return h.engine(); }
+  game::GameManager& gm();
+  game::CategoryButton* Tab(const std::string& category);
+  std::vector<game::ClothButton*> ShownItemButtons();
+  game::ClothButton* ItemButton(const std::string& id);
+  game::ItemPtr Item(const std::string& id);
+  game::ClothImage* Layer(const std::string& category) { return gm().LayerOf(category); }
+  // How many times a clip was started on the audio device.
+  int Plays(const std::string& clip) const;
+  // Taps the on-screen control at a scene path (press one frame, release the next).
+  void Tap(const std::string& path) { ASSERT_TRUE(h.Tap(path)); }
+  void Back();
+
+  static std::string WardrobePath(const std::string& rest) { return "Canvas/Wardrobe/" + rest; }
+
+  testing_support::UiHarness h;
+  std::unique_ptr<eng::SettingsStore> store;
+  std::shared_ptr<eng::RecordingAudioDevice> audio;
+};
+
+}  // namespace game_test

@@ -1,0 +1,116 @@
+// The named sound registry and the clip player.
+#include <gtest/gtest.h>
+
+#include "engine/audio/RecordingAudioDevice.hpp"
+#include "game/audio/Audio.hpp"
+#include "game/audio/SoundManager.hpp"
+#include "tests/support/Harness.hpp"
+
+namespace {
+
+std::shared_ptr<eng::AudioClip> Clip(const std::string& name, float seconds = 0.5f) {
+  return eng::AudioClip::FromSamples(name, std::vector<int16_t>(static_cast<size_t>(seconds * 8000), 0), 8000,
+                                     1);
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  AudioTest() { eng::AudioDevice::Install(device); }
+  ~AudioTest() override { eng::AudioDevice::Install(nullptr); }
+
+  game::Audio* MakeRegistry(std::vector<game::Sound> sounds) {
+    eng::GameObject* g = h.Create("Audio");
+    g->SetActive(false);
+    auto* a = g->AddComponent<game::Audio>();
+    a->sounds = std::move(sounds);
+    g->SetActive(true);
+    return a;
+  }
+  int Plays(const std::string& clip) {
+    int n = 0;
+    for (auto& r : device->Calls(eng::RecordingAudioDevice::Call::Play)) n += r.clip == clip;
+    return n;
+  }
+
+  testing_support::Harness h;
+  std::shared_ptr<eng::RecordingAudioDevice> device = std::make_shared<eng::RecordingAudioDevice>();
+};
+
+TEST_F(AudioTest, ThemeStartsAndFirstOfDuplicateNamesPlays) {
+  game::Audio* a = MakeRegistry({{Clip("theme"), "Theme", 0.5f, 1, {}, true, 0},
+                                 {Clip("first"), "click", 1, 1, {}, false, -1},
+                                 {Clip("second"), "click", 1, 1, {}, false, 1}});
+  h.Step();
+  EXPECT_EQ(Plays("theme"), 1);
+  ASSERT_TRUE(a->sounds[0].source);
+  EXPECT_TRUE(a->sounds[0].source->loop);
+  a->Play("click");
+  EXPECT_EQ(Plays("first"), 1);
+  EXPECT_EQ(Plays("second"), 0);
+  auto rec = device->Calls(eng::RecordingAudioDevice::Call::Play).back();
+  EXPECT_FLOAT_EQ(rec.settings.pan, -1.0f);
+}
+
+TEST_F(AudioTest, NamesAreCaseSensitiveAndAMissIsAWarning) {
+  game::Audio* a = MakeRegistry({{Clip("click"), "click", 1, 1, {}, false, 0}});
+  h.Step();
+  a->Play("Click");
+  EXPECT_EQ(Plays("click"), 0);
+  ASSERT_FALSE(h.log().Lines().empty());
+  EXPECT_EQ(h.log().Lines().back().text, "NET TAKOGO AUDIO BLIN");
+  EXPECT_EQ(h.log().Lines().back().level, eng::LogLevel::Warning);
+}
+
+TEST_F(AudioTest, PlayingTwiceRestartsInsteadOfOverlapping) {
+  game::Audio* a = MakeRegistry({{Clip("click"), "click", 1, 1, {}, false, 0}});
+  h.Step();
+  a->Play("click");
+  a->Play("click");
+  EXPECT_EQ(Plays("click"), 2);
+  EXPECT_EQ(device->Sounding("click"), 1);
+}
+
+TEST_F(AudioTest, ASecondRegistryInALaterSceneRemovesItselfAndThemeIsNotRestarted) {
+  auto scene = [](eng::Engine& e, std::string&) {
+    auto root = e.CreateDetached("Audio");
+    auto* a = root->AddComponent<game::Audio>();
+    a->sounds = {{Clip("theme"), "Theme", 1, 1, {}, true, 0}};
+    return std::vector<std::shared_ptr<eng::GameObject>>{root};
+  };
+  h.engine().RegisterScene(0, scene);
+  h.engine().RegisterScene(1, scene);
+  h.engine().LoadScene(0);
+  h.Step(2);
+  game::Audio* first = game::Audio::instance.get();
+  h.engine().LoadScene(1);
+  h.Step(2);
+  EXPECT_EQ(game::Audio::instance.get(), first);
+  EXPECT_EQ(Plays("theme"), 1);
+  EXPECT_EQ(h.engine().FindObjectsOfType<game::Audio>(true).size(), 1u);
+  EXPECT_EQ(first->gameObject().GetComponents<eng::AudioSource>().size(), 1u) << "no sources added";
+}
+
+TEST_F(AudioTest, SoundManagerPlaysACopyNextFrameAndRemovesItAfterTheClip) {
+  eng::GameObject* tmpl = h.Create("SourceTemplate");
+  tmpl->SetActive(false);
+  auto* src = tmpl->AddComponent<eng::AudioSource>();
+  src->playOnAwake = false;
+  eng::GameObject* g = h.Create("SoundManager");
+  g->SetActive(false);
+  auto* sm = g->AddComponent<game::SoundManager>();
+  sm->templateSource = src;
+  g->SetActive(true);
+  h.Step();
+  sm->PlaySound(Clip("pop", 0.25f), 0.0f, false);
+  EXPECT_EQ(Plays("pop"), 0) << "a delay of 0 waits for the next frame";
+  h.Step();
+  EXPECT_EQ(Plays("pop"), 1);
+  EXPECT_NE(h.engine().Find("SourceTemplate"), tmpl->parent());
+  size_t roots = h.engine().Roots().size();
+  h.StepSeconds(0.3f);
+  EXPECT_EQ(h.engine().Roots().size(), roots - 1) << "the copy goes after the clip";
+  sm->Mute();
+  EXPECT_TRUE(src->mute);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// Putting items on and off the doll, undo, taking everything off, confetti.
+#include <set>
+
+#include "engine/particles/ParticleSystem.hpp"
+#include "tests/game/GameSceneFixture.hpp"
+
+namespace {
+
+using game::ClothImage;
+using game_test::GameSceneFixture;
+
+class DressingTest : public GameSceneFixture {
+ protected:
+  void SetUp() override {
+    StartGame();
+    audio->Clear();
+  }
+  // Chooses an item through its list button, opening its category first if needed.
+  void Choose(const std::string& id) {
+    auto item = Item(id);
+    ASSERT_TRUE(item) << id;
+    if (gm().CurrentCategory() != item->categoryName) {
+      if (!Tab(item->categoryName)->gameObject().activeSelf()) {
+        for (int s = 0; s < 4; ++s)
+          for (auto& g : gm().categoryScrolls[s])
+            if (g == item->categoryName) gm().SetStageWithNum(s);
+      }
+      Tap(Tab(item->categoryName)->gameObject().Path());
+    }
+    ASSERT_NE(ItemButton(id), nullptr) << id << " has no shown button";
+    Tap(ItemButton(id)->gameObject().Path());
+  }
+  // The first unlocked, non-present items of a category, in catalogue order.
+  std::vector<std::string> Unlocked(const std::string& category, size_t n) {
+    std::vector<std::string> out;
+    for (auto& i : gm().clothes)
+      if (i->categoryName == category && i->unlocked && !i->present && out.size() < n) out.push_back(i->id);
+    return out;
+  }
+  std::string Worn(const std::string& category) {
+    ClothImage* l = Layer(category);
+    return l && l->gameObject().activeSelf() && l->currentCloth ? l->currentCloth->id : "";
+  }
+};
+
+TEST_F(DressingTest, ChoosingPutsOnAndChoosingAgainTakesOffWithOneUndoStep) {
+  std::string dress = Unlocked("dress", 1).at(0);
+  Choose(dress);
+  EXPECT_EQ(Worn("dress"), dress);
+  EXPECT_EQ(Plays("click"), 1);
+  EXPECT_TRUE(h.log().Contains("stickers/dress/" + dress));
+  size_t steps = ClothImage::history.size();
+  h.log().Clear();
+
+  Choose(dress);
+  EXPECT_EQ(Worn("dress"), "");
+  EXPECT_EQ(Layer("dress")->clothName, ClothImage::kNothingWorn);
+  EXPECT_EQ(Plays("click"), 2);
+  ASSERT_EQ(ClothImage::history.size(), steps + 1);
+  EXPECT_EQ(ClothImage::history.back().actionType, game::HistoryRecord::ActionType::TakeOff);
+  for (auto& line : h.log().Texts())
+    EXPECT_EQ(line.find("RANDOM VIBRAL"), std::string::npos) << "no confetti";
+
+  gm().OnUndo();
+  EXPECT_EQ(Worn("dress"), dress) << "undo puts it back on";
+}
+
+TEST_F(DressingTest, UndoOfAReplacementLeavesTheLayerEmpty) {
+  auto dresses = Unlocked("dress", 2);
+  ASSERT_EQ(dresses.size(), 2u);
+  Choose(dresses[0]);
+  Choose(dresses[1]);
+  EXPECT_EQ(Worn("dress"), dresses[1]);
+  gm().OnUndo();
+  EXPECT_EQ(Worn("dress"), "") << "a put-on step does not remember what was worn before";
+  gm().OnUndo();
+  EXPECT_EQ(Worn("dress"), "");
+}
+
+TEST_F(DressingTest, StepsOfOneFrameAreUndoneTogether) {
+  auto dress = Unlocked("dress", 1).at(0);
+  auto shoes = Unlocked("shoes", 1).at(0);
+  Choose(dress);
+  h.Step();
+  // Two put-ons in one frame form one group.
+  gm().TakeOn(Item(shoes), true);
+  gm().TakeOn(Item(Unlocked("skirts", 1).at(0)), true);
+  gm().OnUndo();
+  EXPECT_EQ(Worn("shoes"), "");
+  EXPECT_EQ(Worn("skirts"), "");
+  EXPECT_EQ(Worn("dress"), dress) << "an earlier frame's step stays";
+}
+
+TEST_F(DressingTest, TakeOffAllIsOneUndoAndTheDefaultHairCaseLeavesNoHair) {
+  auto dress = Unlocked("dress", 1).at(0);
+  auto shoes = Unlocked("shoes", 1).at(0);
+  Choose(dress);
+  Choose(shoes);
+  ASSERT_EQ(Worn("hair"), "hair_3");
+  h.Step();
+  gm().OnTakeOffAll();
+  EXPECT_EQ(Worn("dress"), "");
+  EXPECT_EQ(Worn("shoes"), "");
+  EXPECT_EQ(Worn("hair"), "hair_3") << "the default hair comes back";
+  size_t before = ClothImage::history.size();
+  h.Step();
+  gm().OnUndo();
+  EXPECT_EQ(Worn("dress"), dress);
+  EXPECT_EQ(Worn("shoes"), shoes);
+  EXPECT_EQ(Worn("hair"), "") << "re-wearing the default hair that is already on takes it off";
+  ASSERT_EQ(ClothImage::history.size(), before - 3 + 1);
+  EXPECT_EQ(ClothImage::history.back().actionType, game::HistoryRecord::ActionType::TakeOff);
+}
+
+TEST_F(DressingTest, LockedItemWithoutOfferPanelStaysOffAndSaysSo) {
+  game::ItemPtr locked;
+  for (auto& i : gm().clothes)
+    if (i->categoryName == "dress" && !i->unlocked && !i->present) locked = i;
+  ASSERT_TRUE(locked);
+  gm().OnChooseItem(locked);
+  EXPECT_FALSE(locked->isTakenOn);
+  EXPECT_TRUE(
+      h.log().Contains("No unlock offer for " + locked->id + ": the offer panel is not in this scene"));
+}
+
+TEST_F(DressingTest, CategoriesNeverTakeEachOtherOff) {
+  for (const char* c : {"dress", "skirts", "pants", "blouses", "tights", "shoes"})
+    Choose(Unlocked(c, 1).at(0));
+  for (const char* c : {"dress", "skirts", "pants", "blouses", "tights", "shoes"})
+    EXPECT_NE(Worn(c), "") << c;
+}
+
+TEST_F(DressingTest, UndoNeverActsOnAWardrobeThatWasLeft) {
+  Choose(Unlocked("dress", 1).at(0));
+  ASSERT_FALSE(ClothImage::history.empty());
+  LeaveAndReturn();
+  EXPECT_FALSE(ClothImage::history.empty()) << "the history outlives the scene";
+  gm().OnUndo();  // only dead steps: nothing happens, nothing breaks
+  EXPECT_TRUE(ClothImage::history.empty());
+  auto shoes = Unlocked("shoes", 1).at(0);
+  Choose(shoes);
+  gm().OnUndo();
+  EXPECT_EQ(Worn("shoes"), "") << "undo acts on the new wardrobe";
+}
+
+TEST_F(DressingTest, ConfettiPlaysAPairOrOneEffectAndLogsTheDraw) {
+  auto& confeti = gm().confeti;
+  ASSERT_GE(confeti.size(), 4u);
+  auto dresses = Unlocked("dress", 2);
+  std::set<int> seen;
+  for (int trial = 0; trial < 40; ++trial) {
+    for (auto& c : confeti) {
+      c->Stop();
+      c->Clear();
+    }
+    h.log().Clear();
+    gm().TakeOn(Item(dresses[trial % 2]), true);
+    int r = -1;
+    for (auto& line : h.log().Texts())
+      if (line.rfind("RANDOM VIBRAL - ", 0) == 0) r = std::stoi(line.substr(16));
+    ASSERT_GE(r, 0) << "the draw is logged";
+    ASSERT_LT(r, static_cast<int>(confeti.size()));
+    seen.insert(r);
+    std::set<int> expected = r <= 1 ? std::set<int>{0, 1} : r <= 3 ? std::set<int>{2, 3} : std::set<int>{r};
+    for (int i = 0; i < static_cast<int>(confeti.size()); ++i)
+      EXPECT_EQ(confeti[i]->isPlaying(), expected.count(i) == 1) << "draw " << r << ", effect " << i;
+  }
+  EXPECT_GE(seen.size(), 3u) << "the draw is random";
+}
+
+}  // namespace

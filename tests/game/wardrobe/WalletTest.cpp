@@ -1,0 +1,106 @@
+// The coin wallet: stored balance, purchases, credits and the counting label.
+#include "engine/storage/Prefs.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "tests/game/GameSceneFixture.hpp"
+
+namespace {
+
+using game_test::GameSceneFixture;
+
+class WalletTest : public GameSceneFixture {
+ protected:
+  std::string Label() { return gm().moneyCount->text; }
+  // A locked ordinary item of the open list, with its button.
+  game::ClothButton* LockedButton() {
+    for (auto* b : ShownItemButtons())
+      if (!b->cloth->unlocked) return b;
+    return nullptr;
+  }
+  void SetBalance(int coins) {
+    eng::Prefs::SetInt("money", coins);
+    gm().InitPlayerPrefMoney();
+  }
+};
+
+TEST_F(WalletTest, FreshDeviceStartsWithAHundredStored) {
+  StartGame();
+  EXPECT_EQ(gm().currentMoney, 100);
+  EXPECT_EQ(eng::Prefs::GetInt("money"), 100);
+  EXPECT_EQ(Label(), "100");
+}
+
+TEST_F(WalletTest, StoredBalanceIsKept) {
+  eng::Prefs::SetInt("money", 345);
+  StartGame();
+  EXPECT_EQ(Label(), "345");
+}
+
+TEST_F(WalletTest, PriceEqualToBalanceIsAcceptedUnlocksStoresAndWears) {
+  StartGame();
+  game::ClothButton* b = LockedButton();
+  ASSERT_NE(b, nullptr) << "the dress list needs a locked item";
+  SetBalance(30);
+  EXPECT_TRUE(gm().BuyWithMoney(30, b));
+  EXPECT_EQ(gm().currentMoney, 0);
+  EXPECT_EQ(eng::Prefs::GetInt("money"), 0);
+  EXPECT_TRUE(b->cloth->unlocked);
+  EXPECT_EQ(eng::Prefs::GetInt(b->cloth->id), 1);
+  EXPECT_TRUE(b->cloth->isTakenOn);
+  EXPECT_FALSE(b->locked->gameObject().activeSelf()) << "the lock overlay goes";
+  EXPECT_TRUE(h.log().Contains("NEW AM = 0 CURRMONEY0"));
+  EXPECT_FALSE(gm().shopPanel->activeSelf());
+}
+
+TEST_F(WalletTest, OneCoinShortShowsTheShopAndChangesNothing) {
+  StartGame();
+  game::ClothButton* b = LockedButton();
+  ASSERT_NE(b, nullptr);
+  SetBalance(29);
+  EXPECT_FALSE(gm().BuyWithMoney(30, b));
+  EXPECT_TRUE(gm().shopPanel->activeInHierarchy());
+  EXPECT_EQ(gm().currentMoney, 29);
+  EXPECT_EQ(eng::Prefs::GetInt("money"), 29);
+  EXPECT_FALSE(b->cloth->unlocked);
+  EXPECT_EQ(eng::Prefs::GetInt(b->cloth->id), 0);
+  // The shop panel closes with its own control.
+  Tap(WardrobePath("ShopPanel/Box/Close"));
+  EXPECT_FALSE(gm().shopPanel->activeSelf());
+}
+
+TEST_F(WalletTest, PurchaseWithoutAButtonChargesNothing) {
+  StartGame();
+  EXPECT_FALSE(gm().BuyWithMoney(30, nullptr));
+  EXPECT_EQ(eng::Prefs::GetInt("money"), 100);
+}
+
+TEST_F(WalletTest, LabelCountsFromOldToNewWhileTheStoreIsAlreadyFinal) {
+  StartGame();
+  gm().AddMoney(25);
+  EXPECT_EQ(eng::Prefs::GetInt("money"), 125) << "stored at once";
+  EXPECT_TRUE(h.log().Contains("ADDED 25 MONEY"));
+  EXPECT_EQ(Label(), "100") << "the first frame shows the old balance";
+  std::vector<int> shown;
+  for (int i = 0; i < 70; ++i) {
+    h.Step();
+    shown.push_back(std::stoi(Label()));
+  }
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "climbs evenly";
+  EXPECT_GT(shown[20], 100);
+  EXPECT_LT(shown[20], 125);
+  EXPECT_EQ(shown.back(), 125);
+
+  // A purchase counts down the same way, after the store has the new balance.
+  game::ClothButton* b = LockedButton();
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(gm().BuyWithMoney(30, b));
+  EXPECT_EQ(eng::Prefs::GetInt("money"), 95);
+  h.Step(10);
+  int mid = std::stoi(Label());
+  EXPECT_GT(mid, 95);
+  EXPECT_LT(mid, 125);
+  h.Step(60);
+  EXPECT_EQ(Label(), "95");
+}
+
+}  // namespace
