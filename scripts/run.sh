@@ -3,10 +3,5 @@
 # (see `wardrobe-town --help`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-bash scripts/setup.sh
-jobs=${WT_JOBS:-$(nproc 2>/dev/null || echo 2)}
-[ "$jobs" -gt 4 ] && jobs=4
-cmake --preset default
-cmake --build --preset default -j "$jobs"
+bash scripts/build.sh
 exec ./build/app/wardrobe-town "$@"

@@ -4,12 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+bash scripts/build.sh
 jobs=${WT_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [ "$jobs" -gt 4 ] && jobs=4
-
-cmake --preset default
-cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
 if [ "${WT_SKIP_ASAN:-0}" != "1" ]; then

@@ -68,32 +68,26 @@ void Scheduler::Suspend(RoutineTask& task, std::coroutine_handle<> h, WaitKind k
   }
 }
 
-void Scheduler::Stop(Component& owner, RoutineId id) {
-  for (auto& t : tasks_) {
-    if (!t || t->finished || t->owner != &owner || t->id != id.value) continue;
-    if (t->running) {
-      t->stopRequested = true;
-    } else {
-      t->root.destroy();
-      t->root = {};
-      t->finished = true;
-      sweepNeeded_ = true;
-    }
+void Scheduler::Kill(RoutineTask& t) {
+  if (t.running) {
+    // It is on the call stack: it ends when it next waits.
+    t.stopRequested = true;
+    return;
   }
+  if (t.root) t.root.destroy();
+  t.root = {};
+  t.finished = true;
+  sweepNeeded_ = true;
+}
+
+void Scheduler::Stop(Component& owner, RoutineId id) {
+  for (auto& t : tasks_)
+    if (t && !t->finished && t->owner == &owner && t->id == id.value) Kill(*t);
 }
 
 void Scheduler::StopAll(const Component& owner) {
-  for (auto& t : tasks_) {
-    if (!t || t->finished || t->owner != &owner) continue;
-    if (t->running) {
-      t->stopRequested = true;
-    } else {
-      t->root.destroy();
-      t->root = {};
-      t->finished = true;
-      sweepNeeded_ = true;
-    }
-  }
+  for (auto& t : tasks_)
+    if (t && !t->finished && t->owner == &owner) Kill(*t);
 }
 
 int Scheduler::RunningCount() const {

@@ -47,6 +47,7 @@ class Scheduler {
     bool cancelled = false;
   };
   void Resume(RoutineTask& task);
+  void Kill(RoutineTask& task);
   void Finish(std::unique_ptr<RoutineTask>& slot);
   void Sweep();
   bool Due(const RoutineTask& t, WaitKind phase) const;

@@ -5,6 +5,7 @@
 
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/MathUtil.hpp"
+#include "engine/scene_io/JsonFile.hpp"
 #include "engine/scene_io/SceneFile.hpp"
 
 namespace eng {
@@ -12,21 +13,6 @@ namespace {
 
 const std::set<std::string> kObjectKeys = {"name", "active",     "tag",      "transform",
                                            "rect", "components", "children", "template"};
-
-bool ReadJsonFile(const std::filesystem::path& path, Json& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the file";
-    return false;
-  }
-  try {
-    out = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    error = std::string("not valid JSON: ") + e.what();
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 

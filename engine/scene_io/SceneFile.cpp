@@ -4,27 +4,10 @@
 #include <fstream>
 
 #include "engine/core/Log.hpp"
+#include "engine/scene_io/JsonFile.hpp"
 #include "engine/scene_io/SceneBuilder.hpp"
 
 namespace eng {
-namespace {
-
-bool ParseFile(const std::filesystem::path& path, Json& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the file " + path.string();
-    return false;
-  }
-  try {
-    out = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    error = std::string("not valid JSON: ") + e.what();
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::vector<std::shared_ptr<GameObject>> SceneFile::BuildFromJson(Engine& engine,
                                                                   const std::filesystem::path& contentRoot,
@@ -45,7 +28,7 @@ std::vector<std::shared_ptr<GameObject>> SceneFile::Build(Engine& engine,
                                                           const std::string& file, std::string& error) {
   Json doc;
   std::string parseError;
-  if (!ParseFile(contentRoot / file, doc, parseError)) {
+  if (!ReadJsonFile(contentRoot / file, doc, parseError)) {
     error = file + ": " + parseError;
     return {};
   }
@@ -80,7 +63,7 @@ GameObject* TemplateLibrary::Get(const std::filesystem::path& contentRoot, const
   }
   Json doc;
   std::string parseError;
-  if (!ParseFile(contentRoot / file, doc, parseError)) {
+  if (!ReadJsonFile(contentRoot / file, doc, parseError)) {
     error = "template \"" + file + "\": " + parseError;
     return nullptr;
   }
