@@ -4,9 +4,13 @@
 set(WT_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 set(WT_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
+# wt_apply_flags(<target> [NO_SANITIZE]): warnings, and the sanitizers in a sanitizer build.
+# Build-time tools pass NO_SANITIZE: they are not part of the game, and the libraries they
+# draw with (fontconfig through Cairo) keep memory until exit, which LeakSanitizer reports.
 function(wt_apply_flags target)
+  cmake_parse_arguments(F "NO_SANITIZE" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${WT_WARNINGS})
-  if(WT_SANITIZE)
+  if(WT_SANITIZE AND NOT F_NO_SANITIZE)
     target_compile_options(${target} PRIVATE ${WT_SANITIZE_FLAGS})
     target_link_options(${target} PRIVATE ${WT_SANITIZE_FLAGS})
   endif()
