@@ -7,6 +7,7 @@
 #include "game/kit/BackButtonManager.hpp"
 #include "game/kit/PanelCloser.hpp"
 #include "game/kit/PopUp.hpp"
+#include "game/menu/StartScreen.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
@@ -24,7 +25,8 @@ void RegisterGameTypes() {
        {&TypeOf<Audio>(), &TypeOf<SoundManager>(), &TypeOf<OnEnablePlay>(), &TypeOf<PlayParticlesOnEnable>(),
         &TypeOf<BackButtonManager>(), &TypeOf<PanelCloser>(), &TypeOf<PopUp>(), &TypeOf<PopUp2>(),
         &TypeOf<GameManager>(), &TypeOf<CategoryButton>(), &TypeOf<ClothButton>(), &TypeOf<ScrollBack>(),
-        &TypeOf<ScrollForth>(), &TypeOf<ClothImage>(), &TypeOf<GirMover>(), &TypeOf<MoveFrom>()})
+        &TypeOf<ScrollForth>(), &TypeOf<ClothImage>(), &TypeOf<GirMover>(), &TypeOf<MoveFrom>(),
+        &TypeOf<StartScreen>()})
     TypeRegistry::Register(t);
   RegisterWardrobeDevCommands();
 }

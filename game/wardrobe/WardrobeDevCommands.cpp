@@ -1,17 +1,17 @@
 // Development commands of the wardrobe, run by hand from the command line (--dev).
-#include "engine/core/DevCommands.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "game/GameTypes.hpp"
 #include "game/wardrobe/GameManager.hpp"
 #include "game/wardrobe/GirMover.hpp"
+#include "platform/launch/DevCommands.hpp"
 
 namespace game {
 namespace {
 
 template <class Fn>
-eng::DevCommands::Command WithWardrobe(Fn fn) {
-  return [fn](eng::Engine&) {
+platform::DevCommands::Command WithWardrobe(Fn fn) {
+  return [fn] {
     if (GameManager* gm = GameManager::inst.get()) {
       fn(*gm);
     } else {
@@ -23,9 +23,9 @@ eng::DevCommands::Command WithWardrobe(Fn fn) {
 }  // namespace
 
 void RegisterWardrobeDevCommands() {
-  using eng::DevCommands;
+  using platform::DevCommands;
   DevCommands::Register("remove 116", WithWardrobe([](GameManager& gm) { gm.remove116(); }));
-  DevCommands::Register("del prefs", [](eng::Engine&) { GameManager::DelPrefsNow(); });
+  DevCommands::Register("del prefs", [] { GameManager::DelPrefsNow(); });
   DevCommands::Register("grab presents names", WithWardrobe([](GameManager& gm) { gm.grabpresntnames(); }));
   DevCommands::Register("scale up", WithWardrobe([](GameManager& gm) {
                           if (gm.girlMovier) gm.girlMovier->ScaleUp();

@@ -1,0 +1,183 @@
+#include "app/App.hpp"
+
+#include <iostream>
+
+#include "app/ScriptRunner.hpp"
+#include "engine/assets/ImageCodec.hpp"
+#include "engine/assets/Resources.hpp"
+#include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/NullAudioDevice.hpp"
+#include "engine/audio/SdlMixerAudioDevice.hpp"
+#include "engine/core/AppInfo.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/desktop/DesktopLoop.hpp"
+#include "engine/desktop/SdlAudioHold.hpp"
+#include "engine/desktop/SdlDesktop.hpp"
+#include "engine/render/DrawSystem.hpp"
+#include "engine/render/SoftwareDrawDevice.hpp"
+#include "engine/scene_io/EngineTypes.hpp"
+#include "engine/scene_io/SceneFile.hpp"
+#include "engine/storage/Prefs.hpp"
+#include "engine/storage/SettingsStore.hpp"
+#include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "game/GameTypes.hpp"
+#include "platform/launch/DevCommands.hpp"
+#include "platform/launch/LaunchOptions.hpp"
+
+namespace app {
+
+namespace {
+
+struct SceneEntry {
+  int number;
+  const char* file;
+};
+constexpr SceneEntry kScenes[] = {{0, "scenes/menu.json"}, {1, "scenes/game.json"}};
+constexpr const char* kIconFile = "icons/wardrobe-town.png";
+
+int BadArgument(const std::string& message) {
+  std::cerr << "wardrobe-town: " << message << "\n";
+  return kExitBadArguments;
+}
+
+}  // namespace
+
+App::App(AppOptions options, std::filesystem::path executable)
+    : options_(std::move(options)), executable_(std::move(executable)) {}
+
+App::~App() {
+  eng::Prefs::Install(nullptr);
+}
+
+int App::Prepare() {
+  // Component types and development commands, by name, before anything refers to them.
+  eng::RegisterEngineTypes();
+  game::RegisterGameTypes();
+  if (!options_.logFile.empty() && !eng::Log::OpenFile(options_.logFile))
+    return BadArgument("--log: cannot open " + options_.logFile);
+  bool sceneKnown = false;
+  for (const SceneEntry& s : kScenes) sceneKnown = sceneKnown || s.number == options_.scene;
+  if (!sceneKnown)
+    return BadArgument("--scene: no scene " + std::to_string(options_.scene) + " (0 = menu, 1 = game)");
+  for (const std::string& label : options_.devCommands)
+    if (!platform::DevCommands::Has(label))
+      return BadArgument("--dev: unknown development command '" + label + "'");
+  if (!options_.script.empty()) {
+    std::string error;
+    script_ = Script::Load(options_.script.string(), error);
+    if (!script_) return BadArgument("--script: " + error);
+  }
+  if (!options_.dataDir.empty()) eng::AppInfo::SetDataDir(options_.dataDir);
+  if (!options_.cacheDir.empty()) eng::AppInfo::SetCacheDir(options_.cacheDir);
+  if (!options_.picturesDir.empty()) eng::AppInfo::SetPicturesDir(options_.picturesDir);
+  platform::LaunchOptions::SetAdsMode(options_.ads);
+  return 0;
+}
+
+void App::RegisterScenes(eng::Engine& engine) const {
+  for (const SceneEntry& s : kScenes)
+    engine.RegisterScene(s.number, eng::SceneFile::Loader(contentRoot_, s.file));
+}
+
+void App::RunDevCommands() const {
+  for (const std::string& label : options_.devCommands) {
+    eng::Log::Info("Development command: " + label);
+    platform::DevCommands::Run(label);
+  }
+}
+
+int App::Run() {
+  if (int code = Prepare(); code != 0) return code;
+
+  contentRoot_ = eng::FindContentRoot(executable_);
+  eng::Resources::SetRoot(contentRoot_);
+  if (!std::filesystem::exists(contentRoot_ / kScenes[0].file)) {
+    eng::Log::Error("Game content not found: no " + (contentRoot_ / kScenes[0].file).string() +
+                    " (set WT_CONTENT_DIR to the content folder)");
+    return kExitFailure;
+  }
+  store_ = eng::SettingsStore::Open(eng::SettingsStore::DefaultFile());
+  eng::Prefs::Install(store_.get());
+
+  eng::Engine engine;
+  if (options_.seed) engine.random().Seed(*options_.seed);
+  eng::UiSystem::Install(engine);
+  eng::TweenSystem::Install(engine);
+  RegisterScenes(engine);
+  engine.sceneLoaded.Add([](int n) { eng::Log::Info("Scene " + std::to_string(n) + " loaded"); });
+
+  // The backend: frames in memory, or a window with sound.
+  std::unique_ptr<eng::SoftwareDrawDevice> memoryDevice;
+  std::unique_ptr<eng::SdlDesktop> desktop;
+  eng::LoopOptions loopOptions;
+  loopOptions.maxFrames = options_.frames;
+  loopOptions.fixedDt = options_.fixedDt;
+  if (options_.headless) {
+    eng::AudioDevice::Install(std::make_shared<eng::NullAudioDevice>());
+    memoryDevice = std::make_unique<eng::SoftwareDrawDevice>(options_.windowWidth, options_.windowHeight);
+    engine.SetScreenSize(options_.windowWidth, options_.windowHeight);
+    if (!loopOptions.fixedDt) loopOptions.fixedDt = 1.0f / 60.0f;
+    loopOptions.targetFps = 0;  // as fast as the machine goes
+  } else {
+    eng::SdlAudioHold::Acquire();  // no 100 ms waits on SDL's device watcher, see there
+    eng::AudioDevice::Install(eng::OpenAudioDeviceOrNull());
+    eng::WindowOptions w;
+    w.width = options_.windowWidth;
+    w.height = options_.windowHeight;
+    const std::filesystem::path icon = contentRoot_ / kIconFile;
+    if (std::filesystem::exists(icon)) w.icon = eng::DecodeImageFile(icon);
+    std::string error;
+    desktop = eng::SdlDesktop::Open(engine, w, error);
+    if (!desktop) {
+      eng::Log::Error(error + " (run with --headless on a machine without a display)");
+      eng::AudioDevice::Install(nullptr);
+      return kExitFailure;
+    }
+    eng::Log::Info("Window " + std::to_string(w.width) + "x" + std::to_string(w.height) + ", renderer " +
+                   desktop->window().rendererName());
+  }
+  eng::DrawSystem& draw = engine.Service<eng::DrawSystem>();
+  eng::DrawDevice* device = desktop ? static_cast<eng::DrawDevice*>(&desktop->device()) : memoryDevice.get();
+
+  // The script reads the log from here on, so it sees the start scene's lines.
+  std::unique_ptr<ScriptRunner> runner;
+  if (script_) runner = std::make_unique<ScriptRunner>(engine, *script_);
+
+  // Loading step: the start scene is built at the end of a frame that draws nothing, so
+  // that the first frame of the loop already shows it.
+  draw.SetDevice(nullptr);
+  engine.LoadScene(options_.scene);
+  engine.Step(0.0f);
+  draw.SetDevice(device);
+
+  eng::DesktopLoop loop(engine, loopOptions);
+  loop.SetBeforeFrame([&] {
+    if (desktop) desktop->PollEvents();
+    if (runner) runner->BeforeFrame();
+  });
+  loop.SetAfterFrame([&] {
+    if (runner) runner->AfterFrame();
+    if (loop.framesRun() == 0) RunDevCommands();  // after the first frame, the start scene is up
+  });
+  if (desktop) loop.SetPresent([&] { desktop->Present(); });
+  const long long frames = loop.Run();
+  eng::Log::Info("Stopped after " + std::to_string(frames) + " frames");
+
+  int code = 0;
+  if (runner && runner->failed()) {
+    code = kExitFailure;
+  } else if (runner && !runner->finished()) {
+    eng::Log::Error("Script " + runner->script().name + " did not finish: stopped at line " +
+                    std::to_string(runner->currentLine()));
+    code = kExitFailure;
+  }
+  runner.reset();
+  draw.SetDevice(nullptr);
+  desktop.reset();
+  eng::AudioDevice::Install(nullptr);
+  return code;
+}
+
+}  // namespace app

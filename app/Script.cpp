@@ -1,0 +1,151 @@
+#include "app/Script.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+// Splits a line into arguments; false (with a reason) on an unterminated quote.
+bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& reason) {
+  size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    std::string tok;
+    if (c == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+          tok += line[i + 1];
+          i += 2;
+        } else if (line[i] == '"') {
+          closed = true;
+          ++i;
+          break;
+        } else {
+          tok += line[i++];
+        }
+      }
+      if (!closed) {
+        reason = "missing closing quote";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') tok += line[i++];
+    }
+    out.push_back(std::move(tok));
+  }
+  return true;
+}
+
+bool ToDouble(const std::string& s, double& v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
+}
+
+bool ToCount(const std::string& s, double& v) {
+  long long n = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || p != s.data() + s.size() || n < 0) return false;
+  v = double(n);
+  return true;
+}
+
+// One command from its arguments; an empty string on success, else the reason.
+std::string ParseCommand(const std::vector<std::string>& a, ScriptCommand& c) {
+  using K = ScriptCommand::Kind;
+  const std::string& name = a[0];
+  auto arity = [&](size_t min, size_t max, const char* usage) -> std::string {
+    if (a.size() - 1 < min || a.size() - 1 > max) return "usage: " + std::string(usage);
+    return "";
+  };
+  std::string e;
+  if (name == "tap") {
+    if (!(e = arity(1, 1, "tap <scene path>")).empty()) return e;
+    c.kind = K::Tap;
+    c.text = a[1];
+  } else if (name == "tap-point") {
+    if (!(e = arity(2, 2, "tap-point X Y")).empty()) return e;
+    double x, y;
+    if (!ToDouble(a[1], x) || !ToDouble(a[2], y)) return "tap-point: X and Y must be numbers";
+    c.kind = K::TapPoint;
+    c.point = {float(x), float(y)};
+  } else if (name == "back") {
+    if (!(e = arity(0, 0, "back")).empty()) return e;
+    c.kind = K::Back;
+  } else if (name == "wait-frames") {
+    if (!(e = arity(1, 1, "wait-frames N")).empty()) return e;
+    if (!ToCount(a[1], c.number)) return "wait-frames: N must be a whole number of at least 0";
+    c.kind = K::WaitFrames;
+  } else if (name == "wait-seconds") {
+    if (!(e = arity(1, 1, "wait-seconds S")).empty()) return e;
+    if (!ToDouble(a[1], c.number) || c.number < 0) return "wait-seconds: S must be a number of at least 0";
+    c.kind = K::WaitSeconds;
+  } else if (name == "screenshot") {
+    if (!(e = arity(1, 1, "screenshot FILE")).empty()) return e;
+    c.kind = K::Screenshot;
+    c.text = a[1];
+  } else if (name == "log-wait") {
+    if (!(e = arity(1, 2, "log-wait \"TEXT\" [timeout-seconds]")).empty()) return e;
+    if (a[1].empty()) return "log-wait: the text must not be empty";
+    c.kind = K::LogWait;
+    c.text = a[1];
+    c.number = kDefaultLogWaitSeconds;
+    if (a.size() == 3 && (!ToDouble(a[2], c.number) || c.number <= 0))
+      return "log-wait: the timeout must be a number of seconds above 0";
+  } else if (name == "quit") {
+    if (!(e = arity(0, 0, "quit")).empty()) return e;
+    c.kind = K::Quit;
+  } else {
+    return "unknown command '" + name + "'";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::optional<Script> Script::Parse(const std::string& text, const std::string& name, std::string& error) {
+  Script s;
+  s.name = name;
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::vector<std::string> args;
+    std::string reason;
+    if (!Tokenize(line, args, reason)) {
+      error = name + ":" + std::to_string(number) + ": " + reason;
+      return std::nullopt;
+    }
+    if (args.empty()) continue;
+    ScriptCommand c{ScriptCommand::Kind::Quit};
+    c.line = number;
+    if (std::string why = ParseCommand(args, c); !why.empty()) {
+      error = name + ":" + std::to_string(number) + ": " + why;
+      return std::nullopt;
+    }
+    s.commands.push_back(std::move(c));
+  }
+  return s;
+}
+
+std::optional<Script> Script::Load(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file + ": cannot read the script";
+    return std::nullopt;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return Parse(ss.str(), file, error);
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// Script: an input script, one command per line (docs/scripting.md has the reference):
+//   tap <scene path>        tap the centre of a shown object
+//   tap-point X Y           tap a point of the game canvas (1080 x 1920, origin lower left)
+//   back                    press and release the back key
+//   wait-frames N           let N frames run
+//   wait-seconds S          let S seconds of unscaled game time pass
+//   screenshot FILE         write the drawn frame as a PNG
+//   log-wait "TEXT" [S]     wait (at most S seconds of real time, default 30) for a log line
+//                           containing TEXT
+//   quit                    quit the game
+// Arguments are separated by spaces; an argument with spaces is written in double quotes
+// (\" and \\ inside quotes). '#' outside quotes starts a comment. Blank lines are skipped.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScriptCommand {
+  enum class Kind { Tap, TapPoint, Back, WaitFrames, WaitSeconds, Screenshot, LogWait, Quit };
+  Kind kind;
+  int line = 0;           // 1-based line in the file
+  std::string text;       // tap: scene path; screenshot: file; log-wait: the text
+  glm::vec2 point{0.0f};  // tap-point
+  double number = 0;      // wait-frames, wait-seconds; log-wait: timeout in seconds
+};
+
+struct Script {
+  std::string name;  // file name used in messages
+  std::vector<ScriptCommand> commands;
+
+  // Parses a whole script. On the first bad line: none, and `error` = "NAME:LINE: reason".
+  static std::optional<Script> Parse(const std::string& text, const std::string& name, std::string& error);
+  static std::optional<Script> Load(const std::string& file, std::string& error);
+};
+
+inline constexpr double kDefaultLogWaitSeconds = 30.0;
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "engine/desktop/DesktopLoop.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
+
+namespace eng {
+
+FrameClock::FrameClock()
+    : start_(SDL_GetPerformanceCounter()), period_(1.0 / double(SDL_GetPerformanceFrequency())) {}
+
+double FrameClock::Now() const {
+  return double(SDL_GetPerformanceCounter() - start_) * period_;
+}
+
+DesktopLoop::DesktopLoop(Engine& engine, LoopOptions options) : engine_(engine), options_(options) {}
+
+float DesktopLoop::NextDelta() const {
+  if (options_.fixedDt) return *options_.fixedDt;
+  const float period = options_.targetFps > 0 ? 1.0f / options_.targetFps : 1.0f / 60.0f;
+  if (lastStart_ < 0) return period;
+  const float real = float(clock_.Now() - lastStart_);
+  return std::clamp(real, 0.0f, options_.maxDt);
+}
+
+void DesktopLoop::RunFrame() {
+  const float dt = NextDelta();
+  const double start = clock_.Now();
+  lastStart_ = start;
+  if (beforeFrame_) beforeFrame_();
+  engine_.Step(dt);
+  if (afterFrame_) afterFrame_();
+  if (present_) present_();
+  ++frames_;
+  // Nothing to wait for after the last frame.
+  const bool last = engine_.quitRequested() || (options_.maxFrames > 0 && frames_ >= options_.maxFrames);
+  if (options_.targetFps > 0 && !last) {
+    const double end = start + 1.0 / double(options_.targetFps);
+    // Sleep in whole milliseconds while more than one is left, then yield the rest away.
+    for (double now = clock_.Now(); now < end; now = clock_.Now()) {
+      const double left = end - now;
+      if (left > 0.0015) {
+        SDL_Delay(Uint32(left * 1000.0 - 0.5));
+      } else {
+        SDL_Delay(0);
+      }
+    }
+  }
+}
+
+long long DesktopLoop::Run() {
+  const long long before = frames_;
+  while (!engine_.quitRequested()) {
+    if (options_.maxFrames > 0 && frames_ >= options_.maxFrames) break;
+    RunFrame();
+  }
+  return frames_ - before;
+}
+
+}  // namespace eng

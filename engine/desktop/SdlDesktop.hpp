@@ -1,0 +1,44 @@
+// SdlDesktop: the game's window wired to an engine. It opens the window, draws the
+// engine's frames into it (an SdlDrawDevice installed in the engine's DrawSystem), keeps the
+// engine's screen size equal to the letterboxed game screen, and turns SDL's events into
+// the engine's input. The frame loop calls PollEvents before each frame and Present after.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/desktop/SdlDrawDevice.hpp"
+#include "engine/desktop/SdlInput.hpp"
+#include "engine/desktop/SdlWindow.hpp"
+
+namespace eng {
+
+class Engine;
+
+class SdlDesktop {
+ public:
+  // Opens the window and installs its draw device; nullptr and the reason in `error`.
+  static std::unique_ptr<SdlDesktop> Open(Engine& engine, const WindowOptions& options, std::string& error);
+  ~SdlDesktop();
+  SdlDesktop(const SdlDesktop&) = delete;
+  SdlDesktop& operator=(const SdlDesktop&) = delete;
+
+  // Handles every pending SDL event (input, resizes, closing the window).
+  void PollEvents();
+  void Present() { device_->Present(); }
+
+  SdlWindow& window() { return *window_; }
+  SdlDrawDevice& device() { return *device_; }
+  SdlInput& input() { return input_; }
+
+ private:
+  SdlDesktop(Engine& engine, std::unique_ptr<SdlWindow> window);
+  void ApplyGeometry();
+
+  Engine& engine_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlDrawDevice> device_;
+  SdlInput input_;
+};
+
+}  // namespace eng

@@ -1,0 +1,326 @@
+#include "engine/desktop/SdlDrawDevice.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr float kEpsilon = 1e-6f;
+constexpr long long kEvictEvery = 60;     // frames
+constexpr long long kMaxUnusedAge = 120;  // frames
+
+Uint8 Channel(float v) {
+  return static_cast<Uint8>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f + 0.5f);
+}
+
+SDL_Color ToSdl(Color c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+// Whole texture pixels of the quad's source rectangle, as the software device rounds them.
+IntRect SourcePixels(const Quad& q, const Texture& t) {
+  IntRect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+              static_cast<int>(std::lround(q.source.x + q.source.width)),
+              static_cast<int>(std::lround(q.source.y + q.source.height))};
+  return src.Intersect({0, 0, t.width(), t.height()});
+}
+
+}  // namespace
+
+IntRect VisibleBox(const Texture& t, int margin) {
+  int r0 = t.height(), r1 = -1, c0 = t.width(), c1 = -1;
+  for (int r = 0; r < t.height(); ++r) {
+    const Color32* row = t.Row(r);
+    int first = -1, last = -1;
+    for (int x = 0; x < t.width(); ++x)
+      if (row[x].a != 0) {
+        first = x;
+        break;
+      }
+    if (first < 0) continue;
+    for (int x = t.width() - 1; x >= first; --x)
+      if (row[x].a != 0) {
+        last = x;
+        break;
+      }
+    r0 = std::min(r0, r), r1 = std::max(r1, r);
+    c0 = std::min(c0, first), c1 = std::max(c1, last);
+  }
+  if (r1 < 0) return {};
+  // Memory rows count from the top; the box counts y from the bottom.
+  const IntRect box{c0 - margin, t.height() - 1 - r1 - margin, c1 + 1 + margin, t.height() - r0 + margin};
+  return box.Intersect({0, 0, t.width(), t.height()});
+}
+
+void BleedTransparentEdges(uint8_t* rgba, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  const size_t rowBytes = size_t(width) * 4;
+  std::vector<uint8_t> original(rgba, rgba + rowBytes * size_t(height));
+  std::vector<bool> rowVisible(size_t(height), false);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = original.data() + rowBytes * size_t(y);
+    for (int x = 0; x < width && !rowVisible[y]; ++x) rowVisible[y] = row[x * 4 + 3] != 0;
+  }
+  for (int y = 0; y < height; ++y) {
+    const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, height - 1);
+    bool near = false;
+    for (int j = y0; j <= y1; ++j) near = near || rowVisible[j];
+    if (!near) continue;
+    uint8_t* out = rgba + rowBytes * size_t(y);
+    const uint8_t* in = original.data() + rowBytes * size_t(y);
+    for (int x = 0; x < width; ++x) {
+      if (in[x * 4 + 3] != 0) continue;
+      unsigned r = 0, g = 0, b = 0, n = 0;
+      const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, width - 1);
+      for (int j = y0; j <= y1; ++j) {
+        const uint8_t* nrow = original.data() + rowBytes * size_t(j);
+        for (int i = x0; i <= x1; ++i) {
+          const uint8_t* p = nrow + i * 4;
+          if (p[3] == 0) continue;
+          r += p[0], g += p[1], b += p[2], ++n;
+        }
+      }
+      if (n == 0) continue;
+      out[x * 4 + 0] = uint8_t(r / n);
+      out[x * 4 + 1] = uint8_t(g / n);
+      out[x * 4 + 2] = uint8_t(b / n);
+    }
+  }
+}
+
+SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+  int w = 0, h = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) viewport_ = {0, 0, w, h};
+}
+
+SdlDrawDevice::~SdlDrawDevice() {
+  for (auto& [key, e] : cache_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
+  auto it = cache_.find(&t);
+  if (it != cache_.end() && it->second.version == t.version()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  if (it == cache_.end()) it = cache_.emplace(&t, Entry{}).first;
+  Entry& e = it->second;
+  e.version = t.version();
+  e.lastUsed = frame_;
+  const IntRect box = VisibleBox(t, 1);
+  const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+  if (e.texture && (box.empty() || e.box.x1 - e.box.x0 != bw || e.box.y1 - e.box.y0 != bh)) {
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+  }
+  e.box = box;
+  if (box.empty()) return &e;  // nothing to draw
+  if (!e.texture) {
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bw, bh);
+    if (!e.texture) {
+      // Logged once per version; the entry stays so that the texture is not tried every frame.
+      Log::Warning("Texture " + t.name + " (" + std::to_string(bw) + "x" + std::to_string(bh) +
+                   ") could not be uploaded: " + SDL_GetError());
+      return &e;
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+  }
+  // The box's rows, top first: memory rows [height - y1, height - y0).
+  std::vector<uint8_t> pixels(size_t(bw) * size_t(bh) * 4);
+  for (int r = 0; r < bh; ++r)
+    std::memcpy(&pixels[size_t(r) * size_t(bw) * 4], t.Row(t.height() - box.y1 + r) + box.x0, size_t(bw) * 4);
+  BleedTransparentEdges(pixels.data(), bw, bh);
+  SDL_UpdateTexture(e.texture, nullptr, pixels.data(), bw * 4);
+  ++uploads_;
+  return &e;
+}
+
+void SdlDrawDevice::Evict() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (frame_ - it->second.lastUsed > kMaxUnusedAge) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlDrawDevice::BeginFrame(int width, int height, Color clear) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  // The bars around the game screen are black.
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipSet_ = false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect vp{viewport_.x, viewport_.y, width_, height_};
+  SDL_RenderSetViewport(renderer_, &vp);
+  const SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_Rect all{0, 0, width_, height_};
+  SDL_RenderFillRect(renderer_, &all);
+  frameOpen_ = true;
+  finished_ = false;
+}
+
+void SdlDrawDevice::SetClip(const std::optional<IntRect>& clip) {
+  if (!clip) {
+    if (clipSet_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clipSet_ = false;
+    return;
+  }
+  if (clipSet_ && clip_ == *clip) return;
+  // Screen rectangles count y from the bottom; SDL counts from the top of the viewport.
+  const SDL_Rect r{clip->x0, height_ - clip->y1, clip->x1 - clip->x0, clip->y1 - clip->y0};
+  SDL_RenderSetClipRect(renderer_, &r);
+  clipSet_ = true;
+  clip_ = *clip;
+}
+
+void SdlDrawDevice::DrawQuad(const Quad& q) {
+  if (!frameOpen_ || q.tint.a <= 0.0f) return;
+  std::optional<IntRect> clip;
+  if (q.clip) {
+    clip = q.clip->Intersect({0, 0, width_, height_});
+    if (clip->empty()) return;
+  }
+  SetClip(clip);
+  if (!q.texture) {
+    DrawSolid(q);
+    return;
+  }
+  if (q.texture->empty()) return;
+  const Entry* e = Upload(*q.texture);
+  if (e && e->texture) DrawTextured(q, *e);
+}
+
+void SdlDrawDevice::DrawTextured(const Quad& q, const Entry& e) {
+  const Texture& t = *q.texture;
+  const IntRect src = SourcePixels(q, t);
+  // Only the visible part of the source is drawn: `vis`, at `off` inside the source rectangle.
+  const IntRect vis = src.Intersect(e.box);
+  if (vis.empty()) return;
+  const glm::vec2 off(float(vis.x0 - src.x0), float(vis.y0 - src.y0));
+  const float vw = float(vis.x1 - vis.x0), vh = float(vis.y1 - vis.y0);
+  const glm::mat3& m = q.toScreen;
+  const SDL_Color tint = ToSdl(q.tint);
+  const float H = float(height_);
+
+  if (std::fabs(m[0][1]) < kEpsilon && std::fabs(m[1][0]) < kEpsilon) {
+    glm::vec2 a(m * glm::vec3(off, 1)), b(m * glm::vec3(off.x + vw, off.y + vh, 1));
+    const bool unscaled =
+        std::fabs(std::fabs(m[0][0]) - 1.0f) < 1e-4f && std::fabs(std::fabs(m[1][1]) - 1.0f) < 1e-4f;
+    if (unscaled) {
+      // Whole pixels, as the software device places unscaled art.
+      const glm::vec2 shift(std::floor(m[2][0] + 0.5f) - m[2][0], std::floor(m[2][1] + 0.5f) - m[2][1]);
+      a += shift;
+      b += shift;
+    }
+    const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    // In the uploaded box, rows run top-down.
+    const SDL_Rect s{vis.x0 - e.box.x0, e.box.y1 - vis.y1, vis.x1 - vis.x0, vis.y1 - vis.y0};
+    const SDL_FRect d{lo.x, H - hi.y, hi.x - lo.x, hi.y - lo.y};
+    int flip = SDL_FLIP_NONE;
+    if (m[0][0] < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (m[1][1] < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(e.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(e.texture, tint.a);
+    SDL_RenderCopyExF(renderer_, e.texture, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+
+  // Rotated or sheared: two triangles. Texture coordinates run top-down in SDL.
+  SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(e.texture, 255);
+  const float bw = float(e.box.x1 - e.box.x0), bh = float(e.box.y1 - e.box.y0);
+  const glm::vec2 corners[4] = {{0, 0}, {vw, 0}, {vw, vh}, {0, vh}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 p(m * glm::vec3(off + corners[i], 1.0f));
+    v[i].position = {p.x, H - p.y};
+    v[i].color = tint;
+    v[i].tex_coord = {(float(vis.x0 - e.box.x0) + corners[i].x) / bw,
+                      (float(e.box.y1 - vis.y0) - corners[i].y) / bh};
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, e.texture, v, 4, kIndices, 6);
+}
+
+void SdlDrawDevice::DrawSolid(const Quad& q) {
+  const glm::mat3& m = q.toScreen;
+  const SDL_Color c = ToSdl(q.tint);
+  const float H = float(height_);
+  if (std::fabs(m[0][1]) < kEpsilon && std::fabs(m[1][0]) < kEpsilon) {
+    glm::vec2 a(m * glm::vec3(0, 0, 1)), b(m * glm::vec3(q.source.width, q.source.height, 1));
+    glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    const IntRect r = IntRect::FromRect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    if (r.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect{r.x0, height_ - r.y1, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_RenderFillRect(renderer_, &rect);
+    return;
+  }
+  const glm::vec2 corners[4] = {
+      {0, 0}, {q.source.width, 0}, {q.source.width, q.source.height}, {0, q.source.height}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 p(m * glm::vec3(corners[i], 1.0f));
+    v[i].position = {p.x, H - p.y};
+    v[i].color = c;
+    v[i].tex_coord = {0, 0};
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, kIndices, 6);
+}
+
+void SdlDrawDevice::EndFrame() {
+  if (!frameOpen_) return;
+  frameOpen_ = false;
+  finished_ = true;
+  presented_ = false;
+  ++frame_;
+  if (frame_ % kEvictEvery == 0) Evict();
+}
+
+std::shared_ptr<Texture> SdlDrawDevice::CaptureFrame() const {
+  if (capturedFrame_ == frame_ && captured_) return std::make_shared<Texture>(*captured_);
+  if (!finished_ || presented_) {
+    if (finished_ && !warnedLateCapture_) {
+      Log::Warning(
+          "Frame capture asked for after the frame was shown; capture at the end of the frame instead");
+      warnedLateCapture_ = true;
+    }
+    return std::make_shared<Texture>();
+  }
+  auto t = std::make_shared<Texture>(width_, height_);
+  if (width_ > 0 && height_ > 0 &&
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, t->Bytes(), int(t->RowBytes())) !=
+          0) {
+    Log::Warning(std::string("Frame could not be read back: ") + SDL_GetError());
+    return std::make_shared<Texture>();
+  }
+  t->Apply();
+  captured_ = t;
+  capturedFrame_ = frame_;
+  return std::make_shared<Texture>(*captured_);
+}
+
+void SdlDrawDevice::Present() {
+  SDL_RenderPresent(renderer_);
+  presented_ = true;
+}
+
+}  // namespace eng

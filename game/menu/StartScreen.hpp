@@ -1,0 +1,24 @@
+// StartScreen: a minimal start screen until the real main menu lands. Its button calls
+// LoadGame (loads scene 1); the back key, on release, loads backLoadsScene or, when that is
+// below 0, quits the game. The same component serves the placeholder game scene, whose
+// back key returns to the menu.
+#pragma once
+
+#include "engine/core/Engine.hpp"
+
+namespace game {
+
+class StartScreen : public eng::Component {
+ public:
+  int backLoadsScene = -1;  // -1: the back key quits
+
+  void LoadGame();
+
+  static void Describe(eng::TypeBuilder<StartScreen>& t);
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+// The command line: every switch reaches the options, and bad input is one line and exit 2.
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.hpp"
+
+namespace {
+
+using app::ParseAppOptions;
+
+TEST(AppOptions, DefaultsWithoutArguments) {
+  auto r = ParseAppOptions(std::vector<std::string>{});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->windowWidth, 540);
+  EXPECT_EQ(r.options->windowHeight, 960);
+  EXPECT_FALSE(r.options->headless);
+  EXPECT_FALSE(r.options->fixedDt);
+  EXPECT_EQ(r.options->frames, 0);
+  EXPECT_EQ(r.options->scene, 0);
+  EXPECT_EQ(r.options->ads, platform::AdsMode::On);
+  EXPECT_FALSE(r.options->seed);
+  EXPECT_TRUE(r.options->dataDir.empty());
+}
+
+TEST(AppOptions, EverySwitchIsKept) {
+  auto r = ParseAppOptions(std::vector<std::string>{"--data-dir",
+                                                    "/tmp/d",
+                                                    "--cache-dir",
+                                                    "/tmp/c",
+                                                    "--pictures-dir",
+                                                    "/tmp/p",
+                                                    "--window",
+                                                    "720x1280",
+                                                    "--headless",
+                                                    "--fixed-dt",
+                                                    "0.02",
+                                                    "--frames",
+                                                    "30",
+                                                    "--log",
+                                                    "/tmp/l.txt",
+                                                    "--ads",
+                                                    "unsupported",
+                                                    "--seed",
+                                                    "18446744073709551615",
+                                                    "--scene",
+                                                    "1",
+                                                    "--script",
+                                                    "s.txt",
+                                                    "--dev",
+                                                    "del prefs",
+                                                    "--dev",
+                                                    "save image"});
+  ASSERT_TRUE(r.options) << r.err;
+  const app::AppOptions& o = *r.options;
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.cacheDir, "/tmp/c");
+  EXPECT_EQ(o.picturesDir, "/tmp/p");
+  EXPECT_EQ(o.windowWidth, 720);
+  EXPECT_EQ(o.windowHeight, 1280);
+  EXPECT_TRUE(o.headless);
+  ASSERT_TRUE(o.fixedDt);
+  EXPECT_FLOAT_EQ(*o.fixedDt, 0.02f);
+  EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.logFile, "/tmp/l.txt");
+  EXPECT_EQ(o.ads, platform::AdsMode::Unsupported);
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.scene, 1);
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.devCommands, (std::vector<std::string>{"del prefs", "save image"}));
+}
+
+TEST(AppOptions, BadArgumentsGiveOneLineAndExitCode2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--window", "540"},
+      {"--window", "0x960"},
+      {"--window", "540x960x2"},
+      {"--window", "-540x960"},
+      {"--window", "99999x960"},
+      {"--fixed-dt", "0"},
+      {"--fixed-dt", "-1"},
+      {"--fixed-dt", "abc"},
+      {"--frames", "0"},
+      {"--frames", "ten"},
+      {"--ads", "maybe"},
+      {"--seed", "-3"},
+      {"--scene", "-1"},
+      {"--dev", ""},
+      {"--dev", "del", "prefs"},
+      {"--no-such-switch"},
+      {"stray"},
+      {"--log"},
+      {"--fixed-dt", "inf"},
+  };
+  for (const auto& args : cases) {
+    std::string joined;
+    for (auto& a : args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    auto r = ParseAppOptions(args);
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, app::kExitBadArguments);
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.rfind("wardrobe-town: ", 0), 0u) << r.err;
+  }
+}
+
+TEST(AppOptions, HelpAndVersionPrintAndExitZero) {
+  auto help = ParseAppOptions(std::vector<std::string>{"--help"});
+  EXPECT_FALSE(help.options);
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* s : {"--headless", "--script", "--dev", "--ads", "--window"})
+    EXPECT_NE(help.out.find(s), std::string::npos) << s;
+  auto version = ParseAppOptions(std::vector<std::string>{"--version"});
+  EXPECT_FALSE(version.options);
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("wardrobe-town ", 0), 0u) << version.out;
+}
+
+}  // namespace

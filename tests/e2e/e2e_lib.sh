@@ -1,0 +1,74 @@
+# Shared helpers of the end-to-end scripts: a private Xvfb display, waiting on the game's
+# log, and cleanup of what the test started. Source it, then call e2e_setup.
+
+e2e_setup() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/wt-e2e.XXXXXX")
+  xvfb_pid=""
+  game_pid=""
+  trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+  local code=$?
+  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ "$code" -ne 0 ] && [ -d "$work" ]; then
+    echo "--- game log ---" >&2
+    cat "$work"/*.log >&2 2>/dev/null || true
+    echo "(files kept in $work)" >&2
+  else
+    rm -rf "$work"
+  fi
+  exit "$code"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts Xvfb on a free display (it picks the number itself) and exports DISPLAY.
+start_xvfb() {
+  command -v Xvfb >/dev/null || fail "Xvfb is not installed (scripts/setup.sh installs it)"
+  Xvfb -displayfd 3 -screen 0 "${1:-800x1000x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
+  xvfb_pid=$!
+  local i
+  for i in $(seq 1 100); do
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(head -n1 "$work/display")"
+      return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+    sleep 0.1
+  done
+  fail "Xvfb gave no display number"
+}
+
+# wait_log FILE TEXT [SECONDS]: waits until FILE has a line containing TEXT.
+wait_log() {
+  local file=$1 text=$2 limit=${3:-30} i
+  for i in $(seq 1 $((limit * 10))); do
+    if [ -f "$file" ] && grep -qF -- "$text" "$file"; then return 0; fi
+    if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then
+      grep -qF -- "$text" "$file" 2>/dev/null && return 0
+      fail "the game ended before writing \"$text\""
+    fi
+    sleep 0.1
+  done
+  fail "no log line \"$text\" within ${limit}s"
+}
+
+# wait_exit SECONDS: waits for the game to end and sets game_status.
+wait_exit() {
+  local limit=$1 i
+  for i in $(seq 1 $((limit * 10))); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      game_status=0
+      wait "$game_pid" || game_status=$?
+      game_pid=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the game did not end within ${limit}s"
+}

@@ -1,0 +1,145 @@
+// Letterbox geometry and the mapping of SDL events to the engine's input.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.hpp"
+#include "engine/desktop/Letterbox.hpp"
+#include "engine/desktop/SdlInput.hpp"
+
+namespace {
+
+using eng::PointerEvent;
+using eng::Viewport;
+
+TEST(FitViewport, KeepsTheCanvasShapeCentredInAnyWindow) {
+  struct Row {
+    int w, h;
+    Viewport expected;
+  };
+  const Row rows[] = {
+      {540, 960, {0, 0, 540, 960}},      // exactly the canvas shape
+      {1080, 1920, {0, 0, 1080, 1920}},  //
+      {960, 960, {210, 0, 540, 960}},    // too wide: bars left and right
+      {540, 1200, {0, 120, 540, 960}},   // too tall: bars top and bottom
+      {541, 960, {0, 0, 540, 960}},      // one pixel over: rounding keeps the full height
+      {0, 0, {0, 0, 1, 1}},              // minimised window: never an empty screen
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h));
+    EXPECT_EQ(eng::FitViewport(r.w, r.h), r.expected);
+  }
+  EXPECT_EQ(eng::FitViewport(800, 600, 0, 0), (Viewport{0, 0, 800, 600})) << "no aspect: whole area";
+}
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.x = x;
+  e.button.y = y;
+  e.button.button = button;
+  e.button.which = which;
+  return e;
+}
+
+SDL_Event Motion(int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.which = which;
+  return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = sym;
+  e.key.repeat = repeat;
+  return e;
+}
+
+class SdlInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A 600 x 960 window whose game screen is 540 x 960, 30 pixels in from the left.
+    input_.SetGeometry(600, 960, 600, 960, eng::FitViewport(600, 960));
+  }
+  std::vector<PointerEvent> Events() { return engine_.input().pointerEvents(); }
+
+  eng::Engine engine_;
+  eng::SdlInput input_;
+};
+
+TEST_F(SdlInputTest, MousePressMoveReleaseBecomePointerEventsWithTheOriginAtTheLowerLeft) {
+  EXPECT_TRUE(input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 30, 0), engine_));
+  EXPECT_TRUE(input_.Handle(Motion(130, 480), engine_));
+  EXPECT_TRUE(input_.Handle(MouseButton(SDL_MOUSEBUTTONUP, 569, 959), engine_));
+  auto ev = Events();
+  ASSERT_EQ(ev.size(), 3u);
+  EXPECT_EQ(ev[0].type, PointerEvent::Type::Down);
+  EXPECT_EQ(ev[0].position, glm::vec2(0.5f, 959.5f)) << "top-left pixel of the game screen";
+  EXPECT_EQ(ev[1].type, PointerEvent::Type::Move);
+  EXPECT_EQ(ev[1].position, glm::vec2(100.5f, 479.5f));
+  EXPECT_EQ(ev[2].type, PointerEvent::Type::Up);
+  EXPECT_EQ(ev[2].position, glm::vec2(539.5f, 0.5f)) << "bottom-right pixel";
+}
+
+TEST_F(SdlInputTest, IgnoresWhatIsNotThePointer) {
+  EXPECT_FALSE(input_.Handle(Motion(100, 100), engine_)) << "hovering without a press";
+  EXPECT_FALSE(input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_BUTTON_RIGHT), engine_));
+  EXPECT_FALSE(
+      input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), engine_))
+      << "mouse events SDL makes from touches";
+  EXPECT_FALSE(input_.Handle(MouseButton(SDL_MOUSEBUTTONUP, 100, 100), engine_)) << "release without press";
+  EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(SdlInputTest, OneFingerAtATimeIsThePointer) {
+  EXPECT_TRUE(input_.Handle(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), engine_));
+  EXPECT_FALSE(input_.Handle(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), engine_)) << "a second finger";
+  EXPECT_FALSE(input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), engine_))
+      << "mouse while a finger is down";
+  EXPECT_FALSE(input_.Handle(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f), engine_));
+  EXPECT_TRUE(input_.Handle(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f), engine_));
+  EXPECT_TRUE(input_.Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f), engine_));
+  auto ev = Events();
+  ASSERT_EQ(ev.size(), 3u);
+  EXPECT_EQ(ev[0].position, glm::vec2(270.0f, 720.0f));  // 300 - 30, 960 - 240
+  EXPECT_EQ(ev[2].type, PointerEvent::Type::Up);
+  EXPECT_FALSE(input_.pointerHeld());
+}
+
+TEST_F(SdlInputTest, HighDpiWindowsMapPointsToPixels) {
+  // 300 x 480 points drawn at 600 x 960 pixels.
+  input_.SetGeometry(300, 480, 600, 960, eng::FitViewport(600, 960));
+  input_.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 150, 240), engine_);
+  EXPECT_EQ(Events().at(0).position, glm::vec2(301.0f - 30.0f, 960.0f - 481.0f));
+}
+
+TEST_F(SdlInputTest, EscapeActsAsTheBackKeyOnRelease) {
+  EXPECT_TRUE(input_.Handle(Key(SDL_KEYDOWN, SDLK_ESCAPE), engine_));
+  EXPECT_TRUE(engine_.input().backKeyDown());
+  EXPECT_FALSE(engine_.input().backKeyUp());
+  EXPECT_FALSE(input_.Handle(Key(SDL_KEYDOWN, SDLK_ESCAPE, 1), engine_)) << "key repeat";
+  EXPECT_FALSE(input_.Handle(Key(SDL_KEYDOWN, SDLK_a), engine_));
+  EXPECT_TRUE(input_.Handle(Key(SDL_KEYUP, SDLK_ESCAPE), engine_));
+  EXPECT_TRUE(engine_.input().backKeyUp());
+}
+
+TEST_F(SdlInputTest, ClosingTheWindowQuits) {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  EXPECT_TRUE(input_.Handle(e, engine_));
+  EXPECT_TRUE(engine_.quitRequested());
+}
+
+}  // namespace
