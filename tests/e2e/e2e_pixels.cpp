@@ -8,6 +8,9 @@
 //   e2e_pixels topng IN OUT.png                      converts (an XWD dump) to PNG, to look at
 //   e2e_pixels varied FILE                           not a blank picture: some pixels differ
 //                                                    clearly from the top-left one
+//   e2e_pixels region-same A B FX0 FY0 FX1 FY1 SHARE    in that box (fractions, top left), at
+//                                                    most SHARE (0..1) of the pixels clearly differ
+//   e2e_pixels region-differ A B FX0 FY0 FX1 FY1 SHARE  at least SHARE of them clearly differ
 // Exit 0 when the check holds, 1 when it does not (with the reason), 2 on bad use.
 #include <algorithm>
 #include <cstdio>
@@ -98,7 +101,7 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: e2e_pixels expect FILE FX FY #rrggbb TOL | same A B TOL | differ A B FX FY | size FILE | "
-      "varied FILE | topng IN OUT\n");
+      "varied FILE | topng IN OUT | region-same|region-differ A B FX0 FY0 FX1 FY1 SHARE\n");
   return 2;
 }
 
@@ -154,6 +157,24 @@ int main(int argc, char** argv) {
     const eng::Color32 ca = At(*a, fx, fy), cb = At(*b, fx, fy);
     if (Diff(ca, cb) > 32) return 0;
     std::printf("both %s at (%s, %s)\n", Hex(ca).c_str(), argv[4], argv[5]);
+    return 1;
+  }
+  if ((cmd == "region-same" || cmd == "region-differ") && argc == 9) {
+    auto a = Load(argv[2]), b = Load(argv[3]);
+    if (a->width() != b->width() || a->height() != b->height()) {
+      std::printf("sizes differ\n");
+      return 1;
+    }
+    const int x0 = int(std::atof(argv[4]) * a->width()), y0 = int(std::atof(argv[5]) * a->height());
+    const int x1 = int(std::atof(argv[6]) * a->width()), y1 = int(std::atof(argv[7]) * a->height());
+    long long off = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x, ++all) off += Diff(At(*a, (x + 0.5) / a->width(), (y + 0.5) / a->height()),
+                                                        At(*b, (x + 0.5) / b->width(), (y + 0.5) / b->height())) > 32;
+    const double share = all ? double(off) / double(all) : 0.0, limit = std::atof(argv[8]);
+    const bool ok = cmd == "region-same" ? share <= limit : share >= limit;
+    if (ok) return 0;
+    std::printf("%s: %.4f of the box differs (limit %s)\n", cmd.c_str(), share, argv[8]);
     return 1;
   }
   return Usage();
