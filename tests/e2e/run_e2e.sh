@@ -16,13 +16,7 @@ real=$4
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=e2e_lib.sh
 source "$here/e2e_lib.sh"
-e2e_setup
-for tool in xdotool xwd; do command -v $tool >/dev/null || fail "$tool is not installed (scripts/setup.sh)"; done
-start_xvfb 800x1000x24
-export SDL_AUDIODRIVER=dummy
-# In sanitizer builds, leaks are checked by the unit tests and the headless runs; a windowed
-# process also holds what libdbus and Mesa's GL driver never free, so leak reports are off here.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+e2e_window_setup
 
 # The window's pixels as the X server shows them, retried until the check passes: the frame
 # the log line announces is shown right after the line is written.

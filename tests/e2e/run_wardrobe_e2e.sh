@@ -9,11 +9,7 @@ pixels=$2
 content=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
-e2e_setup
-for tool in xdotool xwd; do command -v $tool >/dev/null || fail "$tool is not installed (scripts/setup.sh)"; done
-start_xvfb 800x1000x24
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+e2e_window_setup
 
 log=$work/wardrobe.log
 WT_CONTENT_DIR=$content "$game" --scene 1 --data-dir "$work/data" --cache-dir "$work/cache" --log "$log" \
