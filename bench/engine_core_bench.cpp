@@ -38,7 +38,8 @@ void BM_FrameWith2000ComponentsAnd500Routines(benchmark::State& state) {
   std::vector<Spinner*> spinners;
   for (int i = 0; i < 200; ++i) {
     eng::GameObject* parent = engine.CreateObject("Group" + std::to_string(i));
-    for (int k = 0; k < 10; ++k) spinners.push_back(engine.CreateObject("S", parent)->AddComponent<Spinner>());
+    for (int k = 0; k < 10; ++k)
+      spinners.push_back(engine.CreateObject("S", parent)->AddComponent<Spinner>());
   }
   engine.Step(1.0f / 60);
   for (int i = 0; i < 500; ++i) spinners[i * 4]->StartCoroutine(spinners[i * 4]->Tick());

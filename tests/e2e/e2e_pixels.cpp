@@ -169,8 +169,9 @@ int main(int argc, char** argv) {
     const int x1 = int(std::atof(argv[6]) * a->width()), y1 = int(std::atof(argv[7]) * a->height());
     long long off = 0, all = 0;
     for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x, ++all) off += Diff(At(*a, (x + 0.5) / a->width(), (y + 0.5) / a->height()),
-                                                        At(*b, (x + 0.5) / b->width(), (y + 0.5) / b->height())) > 32;
+      for (int x = x0; x < x1; ++x, ++all)
+        off += Diff(At(*a, (x + 0.5) / a->width(), (y + 0.5) / a->height()),
+                    At(*b, (x + 0.5) / b->width(), (y + 0.5) / b->height())) > 32;
     const double share = all ? double(off) / double(all) : 0.0, limit = std::atof(argv[8]);
     const bool ok = cmd == "region-same" ? share <= limit : share >= limit;
     if (ok) return 0;
