@@ -261,24 +261,24 @@ void Engine::RunSystems(FramePhase phase) {
 }
 
 void Engine::StartPhase() {
-  // New components queued while this runs are started in the same phase.
-  for (size_t i = 0; i < startQueue_.size();) {
+  // Components queued while this runs (made in a Start) are started in the same phase;
+  // those not running yet (hidden or disabled) wait for a later frame.
+  std::vector<Component*> waiting;
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i];
-    if (!c || c->destroyed_) {
-      startQueue_.erase(startQueue_.begin() + i);
-      continue;
-    }
+    if (!c || c->destroyed_) continue;
     if (!c->isActiveAndEnabled()) {
-      ++i;
+      waiting.push_back(c);
       continue;
     }
-    startQueue_.erase(startQueue_.begin() + i);
+    startQueue_[i] = nullptr;
     c->startQueued_ = false;
     c->started_ = true;
     c->inUpdateList_ = true;
     updateList_.push_back(c);
     c->Start();
   }
+  startQueue_ = std::move(waiting);
 }
 
 void Engine::UpdatePhase() {
