@@ -30,4 +30,15 @@ class BackButtonManager : public eng::Component {
 // Sets the back action if a dispatcher exists (screens call this when they appear).
 void SetBackAction(Action action);
 
+// An action that calls `method` on `component` while the component lives, and does nothing
+// once it is gone: the dispatcher outlives scenes, so an action set by a scene that has been
+// left must not reach its destroyed objects.
+template <class T, class R>
+Action Bound(T* component, R (T::*method)()) {
+  eng::Ref<T> target(component);
+  return [target, method] {
+    if (T* t = target.get()) (t->*method)();
+  };
+}
+
 }  // namespace game

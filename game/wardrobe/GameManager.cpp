@@ -99,7 +99,7 @@ void GameManager::Start() {
       }
     }
   }
-  SetBackAction([this] { LoadMenu(); });
+  SetBackAction(Bound(this, &GameManager::LoadMenu));
 }
 
 void GameManager::UpdateCategoryButtons() {
@@ -123,7 +123,7 @@ void GameManager::HideClothites() {
     b->gameObject().SetActive(false);
     b->Hide();
   }
-  SetBackAction([this] { LoadMenu(); });
+  SetBackAction(Bound(this, &GameManager::LoadMenu));
 }
 
 void GameManager::ShowCategory(const std::string& c) {
@@ -145,7 +145,7 @@ void GameManager::ShowCategory(const std::string& c) {
     }
   }
   if (clothScrollbar) clothScrollbar->SetValue(0.0f);
-  SetBackAction([this] { HideClothites(); });
+  SetBackAction(Bound(this, &GameManager::HideClothites));
   if (girlMovier) {
     if (std::find(categoriesToScale_.begin(), categoriesToScale_.end(), c) != categoriesToScale_.end()) {
       girlMovier->ScaleUp();

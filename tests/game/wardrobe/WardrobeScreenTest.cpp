@@ -1,6 +1,7 @@
 // The wardrobe screen of the shipped game scene: start-up, tabs, item list, stages, back key.
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/kit/BackButtonManager.hpp"
 #include "tests/game/GameSceneFixture.hpp"
 
 namespace {
@@ -29,6 +30,18 @@ TEST_F(WardrobeScreenTest, StartsWithDressOpenOneClickAndBackKeyToMenu) {
   Back();
   h.Step();
   EXPECT_EQ(engine().activeScene(), 0) << "the back key goes straight to the menu";
+}
+
+TEST_F(WardrobeScreenTest, BackActionOfALeftWardrobeDoesNothing) {
+  Back();
+  h.Step(2);
+  ASSERT_EQ(engine().activeScene(), 0);
+  // The dispatcher survived the load and still holds the wardrobe's action; the wardrobe is
+  // gone, so the key must do nothing (and touch nothing that was destroyed).
+  ASSERT_NE(game::BackButtonManager::inst.get(), nullptr);
+  Back();
+  h.Step(2);
+  EXPECT_EQ(engine().activeScene(), 0);
 }
 
 TEST_F(WardrobeScreenTest, TabsStandInTableOrderAfterTheTemplate) {
