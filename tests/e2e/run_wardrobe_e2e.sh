@@ -34,16 +34,20 @@ wait_count() {
 click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 tab() { local n; n=$(count_log click); click "$1" 708; wait_count click $((n + 1)); }
 card() { click $((75 + 122 * $1)) 845; wait_log "$log" "$2" 10; }
-# shot NAME: dumps the window once nothing on it moves any more (confetti has settled).
+# shot NAME: dumps the window once it has been drawn (not one colour) and nothing on it moves
+# any more (confetti has settled).
 shot() {
   local prev="" i
-  for i in $(seq 1 60); do
+  for i in $(seq 1 120); do
     xwd -silent -id "$win" >"$work/$1.xwd"
-    if [ -n "$prev" ] && "$pixels" same "$prev" "$work/$1.xwd" 0 >/dev/null; then break; fi
-    cp "$work/$1.xwd" "$work/$1.prev.xwd"
-    prev=$work/$1.prev.xwd
+    if "$pixels" varied "$work/$1.xwd" >/dev/null; then
+      if [ -n "$prev" ] && "$pixels" same "$prev" "$work/$1.xwd" 0 >/dev/null; then break; fi
+      cp "$work/$1.xwd" "$work/$1.prev.xwd"
+      prev=$work/$1.prev.xwd
+    fi
     sleep 0.25
   done
+  [ -n "$prev" ] || fail "the window stayed blank"
   "$pixels" topng "$work/$1.xwd" "$work/$1.png"
   if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/"; fi
 }
