@@ -34,12 +34,17 @@ wait_count() {
 click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 tab() { local n; n=$(count_log click); click "$1" 708; wait_count click $((n + 1)); }
 card() { click $((75 + 122 * $1)) 845; wait_log "$log" "$2" 10; }
-# shot NAME: dumps the window once it has been drawn (not one colour) and nothing on it moves
-# any more (confetti has settled).
+# shot NAME [BEFORE]: dumps the window once it has been drawn (not one colour), looks other
+# than the dump BEFORE (the click has been handled), and nothing on it moves any more
+# (confetti has settled).
 shot() {
   local prev="" i
   for i in $(seq 1 120); do
     xwd -silent -id "$win" >"$work/$1.xwd"
+    if [ -n "${2:-}" ] && "$pixels" same "$work/$2.xwd" "$work/$1.xwd" 0 >/dev/null; then
+      sleep 0.25
+      continue
+    fi
     if "$pixels" varied "$work/$1.xwd" >/dev/null; then
       if [ -n "$prev" ] && "$pixels" same "$prev" "$work/$1.xwd" 0 >/dev/null; then break; fi
       cp "$work/$1.xwd" "$work/$1.prev.xwd"
@@ -47,7 +52,7 @@ shot() {
     fi
     sleep 0.25
   done
-  [ -n "$prev" ] || fail "the window stayed blank"
+  [ -n "$prev" ] || fail "shot $1: the window stayed blank or unchanged"
   "$pixels" topng "$work/$1.xwd" "$work/$1.png"
   if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/"; fi
 }
@@ -64,14 +69,14 @@ shot dressed
 "$pixels" region-differ "$work/start.png" "$work/dressed.png" $doll 0.05 || fail "the doll looks undressed"
 
 click 490 283  # undo: the hat comes off
-shot undo1
+shot undo1 dressed
 "$pixels" region-differ "$work/dressed.png" "$work/undo1.png" 0.25 0.1 0.72 0.3 0.02 || fail "undo changed nothing"
 click 490 283  # undo: the new hair comes off (undo does not bring back what it replaced)
-shot undo2
+shot undo2 undo1
 "$pixels" region-differ "$work/undo1.png" "$work/undo2.png" $doll 0.01 || fail "the second undo changed nothing"
 
 click 490 378  # take everything off: the default hair comes back
-shot bare
+shot bare undo2
 "$pixels" region-same "$work/start.png" "$work/bare.png" $doll 0.01 || fail "the doll is not back to her start look"
 
 kill "$game_pid"
