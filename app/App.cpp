@@ -23,6 +23,8 @@
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameTypes.hpp"
+#include "game/SceneTable.hpp"
+#include "game/model/GameModel.hpp"
 #include "platform/launch/DevCommands.hpp"
 #include "platform/launch/LaunchOptions.hpp"
 
@@ -30,11 +32,6 @@ namespace app {
 
 namespace {
 
-struct SceneEntry {
-  int number;
-  const char* file;
-};
-constexpr SceneEntry kScenes[] = {{0, "scenes/menu.json"}, {1, "scenes/game.json"}};
 constexpr const char* kIconFile = "icons/wardrobe-town.png";
 
 int BadArgument(const std::string& message) {
@@ -57,9 +54,7 @@ int App::Prepare() {
   game::RegisterGameTypes();
   if (!options_.logFile.empty() && !eng::Log::OpenFile(options_.logFile))
     return BadArgument("--log: cannot open " + options_.logFile);
-  bool sceneKnown = false;
-  for (const SceneEntry& s : kScenes) sceneKnown = sceneKnown || s.number == options_.scene;
-  if (!sceneKnown)
+  if (!game::SceneTable::Find(options_.scene))
     return BadArgument("--scene: no scene " + std::to_string(options_.scene) + " (0 = menu, 1 = game)");
   for (const std::string& label : options_.devCommands)
     if (!platform::DevCommands::Has(label))
@@ -77,8 +72,7 @@ int App::Prepare() {
 }
 
 void App::RegisterScenes(eng::Engine& engine) const {
-  for (const SceneEntry& s : kScenes)
-    engine.RegisterScene(s.number, eng::SceneFile::Loader(contentRoot_, s.file));
+  game::SceneTable::RegisterAll(engine, contentRoot_);
 }
 
 void App::RunDevCommands() const {
@@ -93,8 +87,9 @@ int App::Run() {
 
   contentRoot_ = eng::FindContentRoot(executable_);
   eng::Resources::SetRoot(contentRoot_);
-  if (!std::filesystem::exists(contentRoot_ / kScenes[0].file)) {
-    eng::Log::Error("Game content not found: no " + (contentRoot_ / kScenes[0].file).string() +
+  const std::filesystem::path startScene = contentRoot_ / game::SceneTable::Find(options_.scene)->file;
+  if (!std::filesystem::exists(startScene)) {
+    eng::Log::Error("Game content not found: no " + startScene.string() +
                     " (set WT_CONTENT_DIR to the content folder)");
     return kExitFailure;
   }
@@ -106,6 +101,7 @@ int App::Run() {
   eng::UiSystem::Install(engine);
   eng::TweenSystem::Install(engine);
   RegisterScenes(engine);
+  game::Model(engine);  // the player's state, for the whole run
   engine.sceneLoaded.Add([](int n) { eng::Log::Info("Scene " + std::to_string(n) + " loaded"); });
 
   // The backend: frames in memory, or a window with sound.
@@ -151,6 +147,17 @@ int App::Run() {
   engine.LoadScene(options_.scene);
   engine.Step(0.0f);
   draw.SetDevice(device);
+  if (engine.activeScene() != options_.scene) {
+    // The reason is in the log already; without a scene there is nothing to show.
+    std::cerr << "wardrobe-town: the start scene " << options_.scene
+              << " could not be loaded (see the log)\n";
+    eng::Log::Error("Start scene " + std::to_string(options_.scene) + " could not be loaded; stopping");
+    runner.reset();
+    draw.SetDevice(nullptr);
+    desktop.reset();
+    eng::AudioDevice::Install(nullptr);
+    return kExitFailure;
+  }
 
   eng::DesktopLoop loop(engine, loopOptions);
   loop.SetBeforeFrame([&] {

@@ -30,7 +30,6 @@ class Spinner : public eng::Component {
  protected:
   void Update() override { angle += speed * engine().time().deltaTime; }
 };
-WT_COMPONENT(Spinner);
 
 void BM_FrameWith2000ComponentsAnd500Routines(benchmark::State& state) {
   eng::Log::SetConsole(false);

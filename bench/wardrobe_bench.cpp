@@ -21,6 +21,7 @@
 #include "engine/storage/SettingsStore.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameTypes.hpp"
+#include "game/SceneTable.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/GameManager.hpp"
 
@@ -42,14 +43,14 @@ struct GameWorld {
     engine.SetScreenSize(1080, 1920);
     eng::UiSystem::Install(engine);
     engine.Service<eng::DrawSystem>().SetDevice(&device);
-    engine.RegisterScene(1, eng::SceneFile::Loader(ContentRoot(), "scenes/game.json"));
+    game::SceneTable::RegisterAll(engine, ContentRoot());
   }
   ~GameWorld() {
     engine.Service<eng::DrawSystem>().SetDevice(nullptr);
     eng::Prefs::Install(nullptr);
   }
   bool Start() {
-    engine.LoadScene(1);
+    game::LoadScene(engine, "game");
     for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
     return game::GameManager::inst.get() != nullptr;
   }

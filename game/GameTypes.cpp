@@ -16,18 +16,10 @@
 
 namespace game {
 
-// Naming each type here also makes the linker keep its code, which a scene file only names
-// by string.
 void RegisterGameTypes() {
-  using eng::TypeOf;
-  using eng::TypeRegistry;
-  for (const eng::TypeInfo* t :
-       {&TypeOf<Audio>(), &TypeOf<SoundManager>(), &TypeOf<OnEnablePlay>(), &TypeOf<PlayParticlesOnEnable>(),
-        &TypeOf<BackButtonManager>(), &TypeOf<PanelCloser>(), &TypeOf<PopUp>(), &TypeOf<PopUp2>(),
-        &TypeOf<GameManager>(), &TypeOf<CategoryButton>(), &TypeOf<ClothButton>(), &TypeOf<ScrollBack>(),
-        &TypeOf<ScrollForth>(), &TypeOf<ClothImage>(), &TypeOf<GirMover>(), &TypeOf<MoveFrom>(),
-        &TypeOf<StartScreen>()})
-    TypeRegistry::Register(t);
+  eng::RegisterTypes<Audio, SoundManager, OnEnablePlay, PlayParticlesOnEnable, BackButtonManager, PanelCloser,
+                     PopUp, PopUp2, GameManager, CategoryButton, ClothButton, ScrollBack, ScrollForth,
+                     ClothImage, GirMover, MoveFrom, StartScreen>();
   RegisterWardrobeDevCommands();
 }
 

@@ -3,24 +3,17 @@
 #include <atomic>
 
 #include "engine/audio/NullAudioDevice.hpp"
+#include "engine/core/ServiceSlot.hpp"
 
 namespace eng {
-namespace {
-
-std::shared_ptr<AudioDevice>& Installed() {
-  static std::shared_ptr<AudioDevice> device;
-  return device;
-}
-
-}  // namespace
 
 void AudioDevice::Install(std::shared_ptr<AudioDevice> device) {
-  Installed() = std::move(device);
+  ServiceSlot<AudioDevice>::Set(std::move(device));
 }
 
 AudioDevice& AudioDevice::Current() {
   static NullAudioDevice silent;
-  auto& device = Installed();
+  AudioDevice* device = ServiceSlot<AudioDevice>::Get();
   return device ? *device : silent;
 }
 

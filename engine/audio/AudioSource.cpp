@@ -5,8 +5,6 @@
 
 namespace eng {
 
-WT_COMPONENT(AudioSource);
-
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
   t.Field("clip", &AudioSource::clip);
   t.Field("volume", &AudioSource::volume);

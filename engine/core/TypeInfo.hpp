@@ -13,7 +13,7 @@
 //       t.Operation("Reverse", &Spinner::Reverse);
 //     }
 //   };
-//   WT_COMPONENT(Spinner)   // at namespace scope in one .cpp: registers it by name
+//   eng::RegisterTypes<Spinner>();   // in the module's one registration function
 #pragma once
 
 #include <functional>
@@ -196,13 +196,13 @@ const TypeInfo& TypeOf() {
   return *info;
 }
 
-template <class T>
-struct TypeRegistrar {
-  TypeRegistrar() { TypeRegistry::Register(&TypeOf<T>()); }
-};
+// Registers component types by their class names so scene files can create them. Each module
+// keeps one function that names all of its types this way (RegisterEngineTypes,
+// RegisterGameTypes); naming a type there also makes the linker keep its code, which a scene
+// file only names by string.
+template <class... T>
+void RegisterTypes() {
+  (TypeRegistry::Register(&TypeOf<T>()), ...);
+}
 
 }  // namespace eng
-
-// Registers a component type by its class name so scene files can create it.
-#define WT_COMPONENT(Type) \
-  static const ::eng::TypeRegistrar<Type> wt_registrar_##Type {}

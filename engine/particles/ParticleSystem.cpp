@@ -9,8 +9,6 @@
 
 namespace eng {
 
-WT_COMPONENT(ParticleSystem);
-
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
   t.Field("duration", &ParticleSystem::duration);
   t.Field("looping", &ParticleSystem::looping);

@@ -5,8 +5,6 @@
 
 namespace eng {
 
-WT_COMPONENT(Camera);
-
 void Camera::Describe(TypeBuilder<Camera>& t) {
   t.Field("orthographicSize", &Camera::orthographicSize);
   t.Field("backgroundColor", &Camera::backgroundColor);

@@ -79,8 +79,7 @@ std::vector<ScreenRoot> CollectScreenRoots(const Engine& engine) {
 }
 
 void RegisterRenderTypes() {
-  TypeRegistry::Register(&TypeOf<Camera>());
-  TypeRegistry::Register(&TypeOf<SpriteRenderer>());
+  RegisterTypes<Camera, SpriteRenderer>();
 }
 
 void RenderSubtree(GameObject& g, RenderContext ctx) {

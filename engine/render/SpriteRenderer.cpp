@@ -5,8 +5,6 @@
 
 namespace eng {
 
-WT_COMPONENT(SpriteRenderer);
-
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
   t.Field("sprite", &SpriteRenderer::sprite);
   t.Field("color", &SpriteRenderer::color);

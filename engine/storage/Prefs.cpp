@@ -1,14 +1,13 @@
 #include "engine/storage/Prefs.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/core/ServiceSlot.hpp"
 
 namespace eng {
 namespace {
 
-SettingsStore* installed = nullptr;
-
 SettingsStore& Current() {
-  if (installed) return *installed;
+  if (SettingsStore* installed = ServiceSlot<SettingsStore>::Get()) return *installed;
   static const std::unique_ptr<SettingsStore> fallback = [] {
     Log::Warning("No settings store installed; settings are kept in memory for this run");
     return SettingsStore::InMemory();
@@ -19,10 +18,10 @@ SettingsStore& Current() {
 }  // namespace
 
 void Prefs::Install(SettingsStore* store) {
-  installed = store;
+  ServiceSlot<SettingsStore>::SetUnowned(store);
 }
 SettingsStore* Prefs::Installed() {
-  return installed;
+  return ServiceSlot<SettingsStore>::Get();
 }
 
 int Prefs::GetInt(const std::string& key, int def) {

@@ -7,8 +7,6 @@
 
 namespace eng {
 
-WT_COMPONENT(AspectRatioFitter);
-
 void AspectRatioFitter::Describe(TypeBuilder<AspectRatioFitter>& t) {
   t.Field("aspectMode", &AspectRatioFitter::aspectMode);
   t.Field("aspectRatio", &AspectRatioFitter::aspectRatio);

@@ -7,8 +7,6 @@
 
 namespace eng {
 
-WT_COMPONENT(Button);
-
 void SpriteState::Describe(RecordBuilder<SpriteState>& r) {
   r.Field("highlightedSprite", &SpriteState::highlightedSprite);
   r.Field("pressedSprite", &SpriteState::pressedSprite);

@@ -6,8 +6,6 @@
 
 namespace eng {
 
-WT_COMPONENT(Canvas);
-
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
   t.Field("sortingOrder", &Canvas::order);
   t.Field("scaleFactor", &Canvas::scaleFactor);

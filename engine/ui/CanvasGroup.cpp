@@ -7,8 +7,6 @@
 
 namespace eng {
 
-WT_COMPONENT(CanvasGroup);
-
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& t) {
   t.Field("alpha", &CanvasGroup::alpha);
   t.Field("interactable", &CanvasGroup::interactable);

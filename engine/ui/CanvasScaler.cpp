@@ -7,8 +7,6 @@
 
 namespace eng {
 
-WT_COMPONENT(CanvasScaler);
-
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& t) {
   t.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
   t.Field("referenceResolution", &CanvasScaler::referenceResolution);

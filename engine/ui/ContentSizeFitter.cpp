@@ -7,8 +7,6 @@
 
 namespace eng {
 
-WT_COMPONENT(ContentSizeFitter);
-
 void ContentSizeFitter::Describe(TypeBuilder<ContentSizeFitter>& t) {
   t.Field("horizontalFit", &ContentSizeFitter::horizontalFit);
   t.Field("verticalFit", &ContentSizeFitter::verticalFit);

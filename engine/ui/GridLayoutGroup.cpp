@@ -7,8 +7,6 @@
 
 namespace eng {
 
-WT_COMPONENT(GridLayoutGroup);
-
 void RectOffset::Describe(RecordBuilder<RectOffset>& r) {
   r.Field("left", &RectOffset::left);
   r.Field("right", &RectOffset::right);

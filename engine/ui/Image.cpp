@@ -6,8 +6,6 @@
 
 namespace eng {
 
-WT_COMPONENT(Image);
-
 void Image::Describe(TypeBuilder<Image>& t) {
   t.Base<Graphic>();
   t.Field("sprite", &Image::sprite);

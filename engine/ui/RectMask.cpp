@@ -4,8 +4,6 @@
 
 namespace eng {
 
-WT_COMPONENT(RectMask);
-
 Rect RectMask::ScreenRect(const glm::mat3& worldToScreen) const {
   auto corners = transform().GetWorldCorners();
   glm::vec2 lo(1e30f), hi(-1e30f);

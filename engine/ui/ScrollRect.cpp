@@ -7,8 +7,6 @@
 
 namespace eng {
 
-WT_COMPONENT(ScrollRect);
-
 namespace {
 constexpr float kSameEpsilon = 0.01f;
 }

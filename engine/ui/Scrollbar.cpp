@@ -8,8 +8,6 @@
 
 namespace eng {
 
-WT_COMPONENT(Scrollbar);
-
 void Scrollbar::Describe(TypeBuilder<Scrollbar>& t) {
   t.Field("handleRect", &Scrollbar::handleRect);
   t.Field("direction", &Scrollbar::direction);

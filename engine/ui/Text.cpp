@@ -7,8 +7,6 @@
 
 namespace eng {
 
-WT_COMPONENT(Text);
-
 void Text::Describe(TypeBuilder<Text>& t) {
   t.Base<Graphic>();
   t.Field("text", &Text::text);

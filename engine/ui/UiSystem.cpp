@@ -53,18 +53,8 @@ void UiSystem::Install(Engine& engine) {
 
 void UiSystem::RegisterTypes() {
   RegisterRenderTypes();
-  TypeRegistry::Register(&TypeOf<AspectRatioFitter>());
-  TypeRegistry::Register(&TypeOf<Button>());
-  TypeRegistry::Register(&TypeOf<Canvas>());
-  TypeRegistry::Register(&TypeOf<CanvasGroup>());
-  TypeRegistry::Register(&TypeOf<CanvasScaler>());
-  TypeRegistry::Register(&TypeOf<ContentSizeFitter>());
-  TypeRegistry::Register(&TypeOf<GridLayoutGroup>());
-  TypeRegistry::Register(&TypeOf<Image>());
-  TypeRegistry::Register(&TypeOf<RectMask>());
-  TypeRegistry::Register(&TypeOf<ScrollRect>());
-  TypeRegistry::Register(&TypeOf<Scrollbar>());
-  TypeRegistry::Register(&TypeOf<Text>());
+  eng::RegisterTypes<AspectRatioFitter, Button, Canvas, CanvasGroup, CanvasScaler, ContentSizeFitter,
+                     GridLayoutGroup, Image, RectMask, ScrollRect, Scrollbar, Text>();
 }
 
 void UiSystem::Layout() {

@@ -7,8 +7,6 @@
 
 namespace game {
 
-WT_COMPONENT(Audio);
-
 void Audio::Describe(eng::TypeBuilder<Audio>& t) {
   t.Field("sounds", &Audio::sounds);
   t.Operation("Play", &Audio::Play);

@@ -5,9 +5,6 @@
 
 namespace game {
 
-WT_COMPONENT(OnEnablePlay);
-WT_COMPONENT(PlayParticlesOnEnable);
-
 void OnEnablePlay::Describe(eng::TypeBuilder<OnEnablePlay>& t) {
   t.Field("ps", &OnEnablePlay::ps);
 }

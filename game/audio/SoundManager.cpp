@@ -6,8 +6,6 @@
 
 namespace game {
 
-WT_COMPONENT(SoundManager);
-
 void SoundManager::Describe(eng::TypeBuilder<SoundManager>& t) {
   t.Field("template", &SoundManager::templateSource);
   t.Field("music", &SoundManager::music);

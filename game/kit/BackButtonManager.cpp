@@ -4,8 +4,6 @@
 
 namespace game {
 
-WT_COMPONENT(BackButtonManager);
-
 void BackButtonManager::Awake() {
   ClaimSingleton(this, inst);
 }

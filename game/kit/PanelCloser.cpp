@@ -4,8 +4,6 @@
 
 namespace game {
 
-WT_COMPONENT(PanelCloser);
-
 void PanelCloser::Describe(eng::TypeBuilder<PanelCloser>& t) {
   t.Field("panel", &PanelCloser::panel);
   t.Operation("Close", &PanelCloser::Close);

@@ -6,9 +6,6 @@
 
 namespace game {
 
-WT_COMPONENT(PopUp);
-WT_COMPONENT(PopUp2);
-
 template <class T>
 void PopUpBase::DescribeFields(eng::TypeBuilder<T>& t) {
   t.Field("titile", &T::titile);

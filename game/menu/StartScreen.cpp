@@ -2,10 +2,9 @@
 
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/Log.hpp"
+#include "game/SceneTable.hpp"
 
 namespace game {
-
-WT_COMPONENT(StartScreen);
 
 void StartScreen::Describe(eng::TypeBuilder<StartScreen>& t) {
   t.Field("backLoadsScene", &StartScreen::backLoadsScene);
@@ -18,7 +17,7 @@ void StartScreen::Start() {
 
 void StartScreen::LoadGame() {
   eng::Log::Info("StartScreen: loading the game");
-  engine().LoadScene(1);
+  LoadScene(engine(), "game");
 }
 
 void StartScreen::Update() {

@@ -10,8 +10,6 @@
 
 namespace game {
 
-WT_COMPONENT(CategoryButton);
-
 void CategoryButton::Describe(eng::TypeBuilder<CategoryButton>& t) {
   t.Field("img", &CategoryButton::img);
   t.Field("btn", &CategoryButton::btn);

@@ -10,10 +10,6 @@
 
 namespace game {
 
-WT_COMPONENT(ClothButton);
-WT_COMPONENT(ScrollBack);
-WT_COMPONENT(ScrollForth);
-
 void ClothButton::Describe(eng::TypeBuilder<ClothButton>& t) {
   t.Field("img", &ClothButton::img);
   t.Field("btn", &ClothButton::btn);

@@ -5,17 +5,20 @@
 #include "engine/assets/Resources.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/GameManager.hpp"
 
 namespace game {
 
-WT_COMPONENT(ClothImage);
-
 void ClothImage::Describe(eng::TypeBuilder<ClothImage>& t) {
   t.Field("img", &ClothImage::img);
   t.Field("clothName", &ClothImage::clothName);
   t.Field("gameManager", &ClothImage::gameManager);
+}
+
+std::vector<HistoryRecord>& ClothImage::history() const {
+  return Model(*this).session.history();
 }
 
 void ClothImage::TakeOn(const ItemPtr& item, bool canUndo) {
@@ -58,14 +61,14 @@ void ClothImage::TakeOff(bool canUndo) {
 }
 
 void ClothImage::AddUndoTakeOn() {
-  history.emplace_back(eng::Ref<ClothImage>(this), nullptr, HistoryRecord::ActionType::TakeOn,
-                       engine().time().frameCount);
+  history().emplace_back(eng::Ref<ClothImage>(this), nullptr, HistoryRecord::ActionType::TakeOn,
+                         engine().time().frameCount);
 }
 
 void ClothImage::AddUndoTakeOff() {
   if (!currentCloth) return;
-  history.emplace_back(eng::Ref<ClothImage>(this), currentCloth, HistoryRecord::ActionType::TakeOff,
-                       engine().time().frameCount);
+  history().emplace_back(eng::Ref<ClothImage>(this), currentCloth, HistoryRecord::ActionType::TakeOff,
+                         engine().time().frameCount);
 }
 
 }  // namespace game

@@ -43,8 +43,9 @@ class ClothImage : public eng::Component {
   std::string clothName;
   eng::Ref<GameManager> gameManager;
   ItemPtr currentCloth;
-  // The undo history of the whole run; only undo removes records from it.
-  static inline std::vector<HistoryRecord> history;
+  // The undo history, kept by the session of the game model; only undo removes records from it,
+  // and leaving the wardrobe clears it.
+  std::vector<HistoryRecord>& history() const;
 
   // Puts the item on, or takes it off if it is the item already worn (which records a
   // take-off step whatever canUndo says).

@@ -11,27 +11,16 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/SceneTable.hpp"
 #include "game/audio/Audio.hpp"
 #include "game/kit/BackButtonManager.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
 #include "game/wardrobe/GirMover.hpp"
 
 namespace game {
-
-WT_COMPONENT(GameManager);
-
-GameManager::GameManager()
-    : categoriesOrder_{"bg",    "hair", "dress", "blouses", "skirts",      "pants",   "tights",
-                       "shoes", "hats", "bags",  "glasses", "accessories", "jewelry", "pets"},
-      categoriesBody_{"dress", "tights", "pants", "skirts", "blouses", "shoes"},
-      categoriesHead_{"hair", "hats", "glasses"},
-      categoriesMisc_{"bags", "jewelry", "accessories"},
-      categoriesOther_{"bg", "pets"},
-      clothingImagesOrder_{"bg",   "tights", "blouses", "pants",   "skirts",      "dress",   "shoes",
-                           "hair", "hats",   "bags",    "glasses", "accessories", "jewelry", "pets"},
-      defaultHair_{"hair_3", "hair_4", "hair_8", "hair_13", "hair_25", "hair_53", "hair_29", "hair_55"} {}
 
 void GameManager::Describe(eng::TypeBuilder<GameManager>& t) {
   t.Field("clotingNames", &GameManager::clotingNames);
@@ -68,18 +57,41 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
   if (inst.get() == this) inst = nullptr;
+  GameModel& model = Model(*this);
+  model.wallet.changed.Remove(walletListener_);
+  model.unlocks.unlocked.Remove(unlockListener_);
+  // Undo steps belong to one visit of the wardrobe.
+  model.session.ClearHistory();
 }
 
-void GameManager::Start() {
-  InitCatOrderList();
-  InitPlayerPrefMoney();
-  InitStuffByNames();
-  CreateTestCategories();
-  HideClothites();
-  CreateClothImages();
-  StartStage();
+const std::vector<std::string>& GameManager::CategoriesOrder() const {
+  return Model(*this).catalogue.categoriesOrder;
+}
+const std::vector<std::string>& GameManager::ClothingImagesOrder() const {
+  return Model(*this).catalogue.layerOrder;
+}
+const std::vector<std::string>& GameManager::DefaultHair() const {
+  return Model(*this).catalogue.defaultHair;
+}
 
-  // Choose the girl named in the menu; an unknown name keeps the first girl.
+void GameManager::ListenToModel() {
+  eng::Ref<GameManager> self(this);
+  GameModel& model = Model(*this);
+  walletListener_ = model.wallet.changed.Add([self](int oldBalance, int newBalance) {
+    if (GameManager* gm = self.get()) gm->OnBalanceChanged(oldBalance, newBalance);
+  });
+  unlockListener_ = model.unlocks.unlocked.Add([self](const std::string& id) {
+    if (GameManager* gm = self.get()) gm->OnItemUnlocked(id);
+  });
+}
+
+void GameManager::ChooseGirl() {
+  const Catalogue& catalogue = Model(*this).catalogue;
+  if (girls.empty())
+    for (const std::string& name : catalogue.girls)
+      girls.push_back(eng::Resources::LoadSprite("girls/" + name));
+  // The girl named in the menu; an unknown name keeps the first girl.
+  const std::string& girlName = Model(*this).session.girlName;
   girlIndex = 0;
   for (size_t i = 0; i < girls.size(); ++i) {
     if (girls[i] && girls[i]->name == girlName) {
@@ -88,12 +100,26 @@ void GameManager::Start() {
     }
   }
   if (girl && !girls.empty()) girl->sprite = girls[girlIndex];
+}
+
+void GameManager::Start() {
+  ListenToModel();
+  InitCatOrderList();
+  InitPlayerPrefMoney();
+  InitStuffByNames();
+  CreateTestCategories();
+  HideClothites();
+  CreateClothImages();
+  StartStage();
+
+  ChooseGirl();
   TakeOnDefHair();
 
   // Put the tabs in table order, after the template.
-  for (size_t i = 0; i < categoriesOrder_.size(); ++i) {
+  const auto& order = CategoriesOrder();
+  for (size_t i = 0; i < order.size(); ++i) {
     for (auto& tab : categoryButtons) {
-      if (tab && tab->category && tab->category->name == categoriesOrder_[i]) {
+      if (tab && tab->category && tab->category->name == order[i]) {
         tab->gameObject().SetSiblingIndex(static_cast<int>(i) + 1);
         break;
       }
@@ -194,7 +220,8 @@ void GameManager::SetStage() {
 
 int GameManager::NextStage() {
   eng::Log::Info("STAGESET" + std::to_string(stage));
-  if (stage == 3) return 3;
+  const int last = static_cast<int>(categoryScrolls.size()) - 1;
+  if (stage >= last) return stage;
   stage++;
   HideClothites();
   SetStage();
@@ -217,7 +244,7 @@ void GameManager::SetStageWithNum(int newStage) {
 }
 
 void GameManager::LoadMenu() {
-  engine().LoadScene(0);
+  LoadScene(engine(), "menu");
   PlaySound("click");
 }
 

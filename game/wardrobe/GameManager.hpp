@@ -1,6 +1,8 @@
-// GameManager: the wardrobe controller of the game scene. It builds the catalogue when its
-// scene starts, runs the category tabs, the item list and the stages, dresses the doll
-// through the worn layers (with undo), and keeps the coin wallet.
+// GameManager: the wardrobe controller of the game scene. When its scene starts it builds the
+// items and tabs from the game model's catalogue and the stored unlock flags, runs the category
+// tabs, the item list and the stages, dresses the doll through the worn layers (with undo), and
+// shows the coin wallet. The player's state itself lives in the game model (GameModel); this
+// component keeps the names and operations the scene binds to and forwards to the model.
 #pragma once
 
 #include <array>
@@ -33,7 +35,8 @@ class GameManager : public eng::Component {
   std::vector<std::string> clotingNames;  // catalogue order
   std::vector<std::string> presentsNames;
   std::vector<std::shared_ptr<eng::Sprite>> presnents;
-  std::vector<std::shared_ptr<eng::Sprite>> girls;  // a sprite's name is the girl's name
+  // A sprite's name is the girl's name; when the scene lists none, the catalogue's girls are used.
+  std::vector<std::shared_ptr<eng::Sprite>> girls;
   eng::Ref<eng::Image> girl;
   eng::Ref<CategoryButton> categoryButtonTemplate;
   eng::Ref<ClothButton> clothButtonTemplate;
@@ -56,11 +59,7 @@ class GameManager : public eng::Component {
   std::vector<eng::Ref<ClothButton>> clothButtons;
   std::vector<std::vector<std::string>> categoryScrolls;
 
-  static inline std::string girlName = "girl_1";
-  static inline std::string backName = "bg";
   static inline eng::Ref<GameManager> inst;
-
-  GameManager();
 
   // --- catalogue ------------------------------------------------------------------------
   void InitCatOrderList();
@@ -101,9 +100,9 @@ class GameManager : public eng::Component {
   // The layer an item is worn on: the first in clothImages named after its category.
   ClothImage* LayerOf(const std::string& categoryName) const;
   std::string CurrentCategory() const;
-  const std::vector<std::string>& CategoriesOrder() const { return categoriesOrder_; }
-  const std::vector<std::string>& ClothingImagesOrder() const { return clothingImagesOrder_; }
-  const std::vector<std::string>& DefaultHair() const { return defaultHair_; }
+  const std::vector<std::string>& CategoriesOrder() const;
+  const std::vector<std::string>& ClothingImagesOrder() const;
+  const std::vector<std::string>& DefaultHair() const;
 
   static void Describe(eng::TypeBuilder<GameManager>& t);
 
@@ -120,9 +119,13 @@ class GameManager : public eng::Component {
   void StartStage();
   void SetStage();
   ItemPtr BuildItem(const std::string& name);
+  void ChooseGirl();
+  void ListenToModel();
+  void OnBalanceChanged(int oldBalance, int newBalance);
+  void OnItemUnlocked(const std::string& id);
 
-  std::vector<std::string> categoriesOrder_, categoriesBody_, categoriesHead_, categoriesMisc_,
-      categoriesOther_, clothingImagesOrder_, defaultHair_, categoriesToScale_;
+  std::vector<std::string> categoriesToScale_;  // categories whose opening zooms the doll in: none
+  int walletListener_ = 0, unlockListener_ = 0;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/storage/Prefs.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/GameManager.hpp"
 
@@ -26,8 +26,7 @@ std::vector<std::string> SplitAtUnderscores(const std::string& s) {
 }  // namespace
 
 void GameManager::InitCatOrderList() {
-  for (auto* group : {&categoriesBody_, &categoriesHead_, &categoriesMisc_, &categoriesOther_})
-    categoryScrolls.push_back(*group);
+  for (const auto& group : Model(*this).catalogue.stages) categoryScrolls.push_back(group);
 }
 
 ItemPtr GameManager::BuildItem(const std::string& x) {
@@ -44,19 +43,20 @@ ItemPtr GameManager::BuildItem(const std::string& x) {
     return nullptr;
   }
   bool present = std::find(presentsNames.begin(), presentsNames.end(), x) != presentsNames.end();
-  bool unlocked;
-  if (eng::Prefs::HasKey(x)) {
-    unlocked = eng::Prefs::GetInt(x) == 1;
-  } else {
-    unlocked = number < 6 && !present;
-    eng::Prefs::SetInt(x, unlocked ? 1 : 0);
-  }
+  // Items numbered below 6 start unlocked on a fresh device, unless they are presents.
+  bool unlocked = Model(*this).unlocks.IsUnlocked(x, number < 6 && !present);
   auto item = std::make_shared<СlothingItem>(x, unlocked, nullptr, nullptr, nullptr, parts[0], 50);
   item->present = present;
   return item;
 }
 
 void GameManager::InitStuffByNames() {
+  // The scene may list the items itself; otherwise they come from the catalogue data.
+  const Catalogue& catalogue = Model(*this).catalogue;
+  if (clotingNames.empty()) {
+    clotingNames = catalogue.itemNames;
+    if (presentsNames.empty()) presentsNames = catalogue.presentsNames;
+  }
   clothes.clear();
   clothButtons.clear();
   for (const std::string& x : clotingNames)

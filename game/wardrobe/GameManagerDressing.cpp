@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "game/audio/Audio.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
 #include "game/wardrobe/GameManager.hpp"
@@ -13,7 +14,7 @@ namespace game {
 void GameManager::CreateClothImages() {
   if (!clothImageTemplate) return;
   eng::GameObject& tmpl = clothImageTemplate->gameObject();
-  for (const std::string& name : clothingImagesOrder_) {
+  for (const std::string& name : ClothingImagesOrder()) {
     if (name == "bg") continue;
     eng::GameObject* copy = engine().Instantiate(tmpl, tmpl.parent());
     copy->SetName(name);
@@ -71,7 +72,7 @@ void GameManager::OnTakeOffAll() {
 }
 
 void GameManager::OnUndo() {
-  auto& history = ClothImage::history;
+  auto& history = Model(*this).session.history();
   // Steps of a wardrobe that has since been left can never be acted on: drop them first.
   std::erase_if(history, [](const HistoryRecord& r) { return !r.clothImage; });
   if (history.empty()) return;
@@ -97,8 +98,9 @@ void GameManager::OnUndo() {
 }
 
 void GameManager::TakeOnDefHair() {
-  if (girlIndex < 0 || girlIndex >= static_cast<int>(defaultHair_.size())) return;
-  const std::string& id = defaultHair_[girlIndex];
+  const auto& defaultHair = DefaultHair();
+  if (girlIndex < 0 || girlIndex >= static_cast<int>(defaultHair.size())) return;
+  const std::string& id = defaultHair[girlIndex];
   for (auto& item : clothes) {
     if (item->id == id) {
       TakeOn(item, false);

@@ -6,9 +6,6 @@
 
 namespace game {
 
-WT_COMPONENT(GirMover);
-WT_COMPONENT(MoveFrom);
-
 void GirMover::Describe(eng::TypeBuilder<GirMover>& t) {
   t.Field("movetopoint", &GirMover::movetopoint);
   t.Operation("ScaleUp", &GirMover::ScaleUp);

@@ -5,6 +5,7 @@
 #include "engine/scene_io/SceneFile.hpp"
 #include "engine/storage/Prefs.hpp"
 #include "game/GameTypes.hpp"
+#include "game/SceneTable.hpp"
 
 namespace game_test {
 
@@ -15,13 +16,13 @@ GameSceneFixture::GameSceneFixture() {
   eng::Prefs::Install(store.get());
   audio = std::make_shared<eng::RecordingAudioDevice>();
   eng::AudioDevice::Install(audio);
-  game::ClothImage::history.clear();
-  game::GameManager::girlName = "girl_1";
-  auto root = eng::Resources::Root();
-  h.engine().RegisterScene(0, [](eng::Engine& e, std::string&) {
+  // The menu is an empty stand-in here, so that leaving the wardrobe is cheap.
+  h.engine().RegisterScene(game::SceneTable::Number("menu"), [](eng::Engine& e, std::string&) {
     return std::vector<std::shared_ptr<eng::GameObject>>{e.CreateDetached("MenuStandIn")};
   });
-  h.engine().RegisterScene(1, eng::SceneFile::Loader(root, "scenes/game.json"));
+  const game::SceneEntry* gameScene = game::SceneTable::Find("game");
+  h.engine().RegisterScene(gameScene->number,
+                           eng::SceneFile::Loader(eng::Resources::Root(), std::string(gameScene->file)));
 }
 
 GameSceneFixture::~GameSceneFixture() {
@@ -29,14 +30,18 @@ GameSceneFixture::~GameSceneFixture() {
   eng::AudioDevice::Install(nullptr);
 }
 
+game::GameModel& GameSceneFixture::model() {
+  return game::Model(h.engine());
+}
+
 void GameSceneFixture::StartGame() {
-  h.engine().LoadScene(1);
+  game::LoadScene(h.engine(), "game");
   h.Step(3);
   ASSERT_NE(game::GameManager::inst.get(), nullptr) << "the game scene did not load";
 }
 
 void GameSceneFixture::LeaveAndReturn() {
-  h.engine().LoadScene(0);
+  game::LoadScene(h.engine(), "menu");
   h.Step(2);
   StartGame();
 }

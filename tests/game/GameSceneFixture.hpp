@@ -10,6 +10,7 @@
 
 #include "engine/audio/RecordingAudioDevice.hpp"
 #include "engine/storage/SettingsStore.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
@@ -30,6 +31,7 @@ class GameSceneFixture : public ::testing::Test {
 
   eng::Engine& engine() { return h.engine(); }
   game::GameManager& gm();
+  game::GameModel& model();
   game::CategoryButton* Tab(const std::string& category);
   std::vector<game::ClothButton*> ShownItemButtons();
   game::ClothButton* ItemButton(const std::string& id);

@@ -1,19 +1,11 @@
 #include "tools/artgen/ArtData.hpp"
+#include <algorithm>
 
 #include <fstream>
 #include <set>
 #include <stdexcept>
 
 namespace artgen {
-
-const std::vector<std::string> kLayerOrder{"tights",      "blouses", "pants", "skirts", "dress",
-                                           "shoes",       "hair",    "hats",  "bags",   "glasses",
-                                           "accessories", "jewelry", "pets"};
-const std::vector<std::string> kCategories{"bg",      "hair",        "dress",   "blouses", "skirts",
-                                           "pants",   "tights",      "shoes",   "hats",    "bags",
-                                           "glasses", "accessories", "jewelry", "pets"};
-const std::vector<std::string> kDefaultHair{"hair_3",  "hair_4",  "hair_8",  "hair_13",
-                                            "hair_25", "hair_53", "hair_29", "hair_55"};
 
 namespace {
 nlohmann::json ReadJson(const std::filesystem::path& file) {
@@ -94,8 +86,23 @@ ArtData ArtData::Load(const std::filesystem::path& dir) {
     d.diffPairs_.push_back(s);
   }
 
+  const auto wardrobe = ReadJson(dir / "wardrobe.json");
+  d.categories_ = wardrobe.at("categories").get<std::vector<std::string>>();
+  d.stages_ = wardrobe.at("stages").get<std::vector<std::vector<std::string>>>();
+  d.layerOrder_ = wardrobe.at("layerOrder").get<std::vector<std::string>>();
+  d.defaultHair_ = wardrobe.at("defaultHair").get<std::vector<std::string>>();
+  if (d.defaultHair_.size() != d.girls_.size())
+    throw std::runtime_error("wardrobe.json: one default hair per girl of girls.json");
+  for (const auto& cat : d.categories_) {
+    bool staged = false, layered = false;
+    for (const auto& stage : d.stages_) staged = staged || std::count(stage.begin(), stage.end(), cat) > 0;
+    layered = std::count(d.layerOrder_.begin(), d.layerOrder_.end(), cat) > 0;
+    if (!staged || !layered)
+      throw std::runtime_error("wardrobe.json: category " + cat + " needs a stage and a place in layerOrder");
+  }
+
   std::set<std::string> ids;
-  for (const auto& cat : kCategories) {
+  for (const auto& cat : d.categories_) {
     const auto file = dir / "items" / (cat + ".json");
     const auto j = ReadJson(file);
     for (const auto& e : j.at("items")) {
@@ -125,6 +132,8 @@ ArtData ArtData::Load(const std::filesystem::path& dir) {
         d.presents_.push_back(id);
       }
   }
+  for (const auto& hair : d.defaultHair_)
+    if (!ids.count(hair)) throw std::runtime_error("wardrobe.json: default hair " + hair + " is not an item");
   return d;
 }
 

@@ -45,13 +45,6 @@ struct DiffPairSpec {
   int differences = 6;
 };
 
-// The stacking order of worn layers, bottom first (the wardrobe draws them so).
-extern const std::vector<std::string> kLayerOrder;
-// The tab order of the categories; the catalogue lists items in this order.
-extern const std::vector<std::string> kCategories;
-// The default hair of each girl, by girl index.
-extern const std::vector<std::string> kDefaultHair;
-
 class ArtData {
  public:
   // Reads every file; throws std::runtime_error naming the file on bad data.
@@ -64,6 +57,13 @@ class ArtData {
   const ItemSpec* Find(const std::string& id) const;
   const std::vector<std::string>& Presents() const { return presents_; }
   const std::vector<DiffPairSpec>& DiffPairs() const { return diffPairs_; }
+  // The wardrobe's shape, from wardrobe.json: the tab order of the categories (the catalogue
+  // lists items in this order), the tabs of each stage, the stacking order of the worn layers
+  // (bottom first, "bg" the screen background) and the default hair of each girl.
+  const std::vector<std::string>& Categories() const { return categories_; }
+  const std::vector<std::vector<std::string>>& Stages() const { return stages_; }
+  const std::vector<std::string>& LayerOrder() const { return layerOrder_; }
+  const std::vector<std::string>& DefaultHair() const { return defaultHair_; }
   Rgb underwear, lashes, mouth;
 
  private:
@@ -73,6 +73,8 @@ class ArtData {
   std::vector<ItemSpec> items_;
   std::vector<std::string> presents_;
   std::vector<DiffPairSpec> diffPairs_;
+  std::vector<std::string> categories_, layerOrder_, defaultHair_;
+  std::vector<std::vector<std::string>> stages_;
 };
 
 }  // namespace artgen

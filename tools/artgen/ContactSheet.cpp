@@ -36,7 +36,7 @@ std::string Resource(const std::string& id) {
 
 // Draws a dressed doll into the cell at (x, y): background (if any), girl, then the
 // worn layers in the wardrobe's stacking order.
-void DrawDoll(cairo_t* cr, SpriteCache& sprites, const std::string& girl,
+void DrawDoll(cairo_t* cr, const ArtData& data, SpriteCache& sprites, const std::string& girl,
               const std::vector<std::string>& worn, double x, double y, double scale) {
   const double w = body::kWidth * scale, h = body::kHeight * scale;
   cairo_save(cr);
@@ -63,9 +63,10 @@ void DrawDoll(cairo_t* cr, SpriteCache& sprites, const std::string& girl,
     cairo_restore(cr);
   };
   paint(sprites.Get("girls/" + girl));
-  for (const auto& layer : kLayerOrder)
-    for (const auto& id : worn)
-      if (id.substr(0, id.find('_')) == layer) paint(sprites.Get(Resource(id)));
+  for (const auto& layer : data.LayerOrder())
+    if (layer != "bg")  // the backdrop is drawn first, above
+      for (const auto& id : worn)
+        if (id.substr(0, id.find('_')) == layer) paint(sprites.Get(Resource(id)));
   cairo_restore(cr);
 }
 
@@ -79,7 +80,7 @@ int GirlIndex(const ArtData& data, const std::string& girl) {
 
 void WriteContactSheet(const ArtData& data, const std::string& girl, const SheetOptions& o) {
   SpriteCache sprites(o.content);
-  const std::string hair = kDefaultHair.at(GirlIndex(data, girl));
+  const std::string hair = data.DefaultHair().at(GirlIndex(data, girl));
   const double cw = body::kWidth * o.scale, ch = body::kHeight * o.scale, label = 30, header = 46, pad = 10;
   // Lay out rows first to size the sheet.
   struct Row {
@@ -87,7 +88,7 @@ void WriteContactSheet(const ArtData& data, const std::string& girl, const Sheet
     std::vector<const ItemSpec*> items;
   };
   std::vector<Row> rows;
-  for (const auto& cat : kCategories) {
+  for (const auto& cat : data.Categories()) {
     if (!o.category.empty() && o.category != cat) continue;
     std::vector<const ItemSpec*> items;
     for (const auto& it : data.Items())
@@ -116,7 +117,7 @@ void WriteContactSheet(const ArtData& data, const std::string& girl, const Sheet
       cairo_fill(cr);
       std::vector<std::string> worn{r.items[i]->id};
       if (r.items[i]->category != "hair" && data.Find(hair)) worn.push_back(hair);
-      DrawDoll(cr, sprites, girl, worn, x, y, o.scale);
+      DrawDoll(cr, data, sprites, girl, worn, x, y, o.scale);
       p.Text(r.items[i]->id, {x + cw / 2, y + ch + label / 2}, 20, Hex("#5A4A60"));
     }
     y += ch + label + pad;
@@ -139,15 +140,15 @@ void WriteGirlsSheet(const ArtData& data, const SheetOptions& o) {
     const GirlSpec& g = data.Girls()[i];
     const double x = pad + (i % cols) * (cw + pad), y = pad + (i / cols) * (ch + label + pad);
     std::vector<std::string> worn = g.outfit;
-    if (data.Find(kDefaultHair.at(i))) worn.push_back(kDefaultHair.at(i));
+    if (data.Find(data.DefaultHair().at(i))) worn.push_back(data.DefaultHair().at(i));
     if (std::none_of(worn.begin(), worn.end(),
                      [](const std::string& id) { return id.rfind("bg_", 0) == 0; })) {
       cairo_rectangle(cr, x, y, cw, ch);
       cairo_set_source_rgb(cr, 0.86, 0.93, 0.90);
       cairo_fill(cr);
     }
-    DrawDoll(cr, sprites, g.name, worn, x, y, o.scale);
-    p.Text(g.name + " + " + kDefaultHair.at(i), {x + cw / 2, y + ch + label / 2}, 22, Hex("#5A4A60"));
+    DrawDoll(cr, data, sprites, g.name, worn, x, y, o.scale);
+    p.Text(g.name + " + " + data.DefaultHair().at(i), {x + cw / 2, y + ch + label / 2}, 22, Hex("#5A4A60"));
   }
   sheet.SavePng(o.file);
 }

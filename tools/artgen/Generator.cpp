@@ -58,7 +58,7 @@ std::vector<Job> AllJobs(const ArtData& data, const GenerateOptions& o) {
   for (const auto& item : data.Items())
     if (item.category != "bg")
       jobs.push_back({"item/" + item.id, [&data, &item, out] { ItemJob(data, item, out); }});
-  for (const auto& cat : kCategories)
+  for (const auto& cat : data.Categories())
     jobs.push_back({"tab/" + cat, [cat, out] {
                       for (bool on : {false, true}) {
                         Canvas tab(kTabSize, kTabSize);
@@ -79,13 +79,16 @@ std::vector<Job> AllJobs(const ArtData& data, const GenerateOptions& o) {
 void WriteCatalogue(const ArtData& data, const fs::path& file) {
   nlohmann::json j;
   j["clotingNames"] = nlohmann::json::array();
-  for (const auto& cat : kCategories)
+  for (const auto& cat : data.Categories())
     for (const auto& item : data.Items())
       if (item.category == cat) j["clotingNames"].push_back(item.id);
   j["presentsNames"] = data.Presents();
   j["girls"] = nlohmann::json::array();
   for (const auto& g : data.Girls()) j["girls"].push_back(g.name);
-  j["defaultHair"] = kDefaultHair;
+  j["defaultHair"] = data.DefaultHair();
+  j["categoriesOrder"] = data.Categories();
+  j["stages"] = data.Stages();
+  j["layerOrder"] = data.LayerOrder();
   fs::create_directories(file.parent_path());
   std::ofstream f(file);
   f << j.dump(1) << "\n";

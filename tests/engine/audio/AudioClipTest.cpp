@@ -81,8 +81,7 @@ class FakeLoadContext : public eng::LoadContext {
 
 TEST_F(AudioClipTest, SceneFilesSetAnAudioSourceByFieldName) {
   auto clip = MakeClip("theme");
-  const eng::TypeInfo* type = eng::TypeRegistry::Find("AudioSource");
-  ASSERT_NE(type, nullptr);
+  const eng::TypeInfo* type = &eng::TypeOf<eng::AudioSource>();
   auto* source = h.Create("music")->AddComponent<eng::AudioSource>();
   FakeLoadContext ctx;
   const eng::Json fields = {{"clip", "sounds/theme"}, {"volume", 0.4}, {"pitch", 1.2},        {"loop", true},

@@ -48,11 +48,13 @@ class Probe : public eng::Component {
  protected:
   void Awake() override { awakeOrder.push_back(gameObject().name()); }
 };
-WT_COMPONENT(Probe);
 
 class SceneFileTest : public ::testing::Test {
  protected:
-  SceneFileTest() { Probe::awakeOrder.clear(); }
+  SceneFileTest() {
+    eng::RegisterTypes<Probe>();
+    Probe::awakeOrder.clear();
+  }
   testing_support::Harness h;
 
   void Write(const std::string& rel, const std::string& text) {

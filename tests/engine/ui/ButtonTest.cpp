@@ -24,10 +24,10 @@ class Tally : public eng::Component {
     t.Operation("Pick", &Tally::Pick);
   }
 };
-WT_COMPONENT(Tally);
 
 class ButtonTest : public ::testing::Test {
  protected:
+  ButtonTest() { eng::RegisterTypes<Tally>(); }
   testing_support::UiHarness h;
   eng::GameObject* canvas = MakeCanvas(h.engine());
 

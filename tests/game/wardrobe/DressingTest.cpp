@@ -49,15 +49,15 @@ TEST_F(DressingTest, ChoosingPutsOnAndChoosingAgainTakesOffWithOneUndoStep) {
   EXPECT_EQ(Worn("dress"), dress);
   EXPECT_EQ(Plays("click"), 1);
   EXPECT_TRUE(h.log().Contains("stickers/dress/" + dress));
-  size_t steps = ClothImage::history.size();
+  size_t steps = model().session.history().size();
   h.log().Clear();
 
   Choose(dress);
   EXPECT_EQ(Worn("dress"), "");
   EXPECT_EQ(Layer("dress")->clothName, ClothImage::kNothingWorn);
   EXPECT_EQ(Plays("click"), 2);
-  ASSERT_EQ(ClothImage::history.size(), steps + 1);
-  EXPECT_EQ(ClothImage::history.back().actionType, game::HistoryRecord::ActionType::TakeOff);
+  ASSERT_EQ(model().session.history().size(), steps + 1);
+  EXPECT_EQ(model().session.history().back().actionType, game::HistoryRecord::ActionType::TakeOff);
   for (auto& line : h.log().Texts())
     EXPECT_EQ(line.find("RANDOM VIBRAL"), std::string::npos) << "no confetti";
 
@@ -102,14 +102,14 @@ TEST_F(DressingTest, TakeOffAllIsOneUndoAndTheDefaultHairCaseLeavesNoHair) {
   EXPECT_EQ(Worn("dress"), "");
   EXPECT_EQ(Worn("shoes"), "");
   EXPECT_EQ(Worn("hair"), "hair_3") << "the default hair comes back";
-  size_t before = ClothImage::history.size();
+  size_t before = model().session.history().size();
   h.Step();
   gm().OnUndo();
   EXPECT_EQ(Worn("dress"), dress);
   EXPECT_EQ(Worn("shoes"), shoes);
   EXPECT_EQ(Worn("hair"), "") << "re-wearing the default hair that is already on takes it off";
-  ASSERT_EQ(ClothImage::history.size(), before - 3 + 1);
-  EXPECT_EQ(ClothImage::history.back().actionType, game::HistoryRecord::ActionType::TakeOff);
+  ASSERT_EQ(model().session.history().size(), before - 3 + 1);
+  EXPECT_EQ(model().session.history().back().actionType, game::HistoryRecord::ActionType::TakeOff);
 }
 
 TEST_F(DressingTest, LockedItemWithoutOfferPanelStaysOffAndSaysSo) {
@@ -132,11 +132,10 @@ TEST_F(DressingTest, CategoriesNeverTakeEachOtherOff) {
 
 TEST_F(DressingTest, UndoNeverActsOnAWardrobeThatWasLeft) {
   Choose(Unlocked("dress", 1).at(0));
-  ASSERT_FALSE(ClothImage::history.empty());
+  ASSERT_FALSE(model().session.history().empty());
   LeaveAndReturn();
-  EXPECT_FALSE(ClothImage::history.empty()) << "the history outlives the scene";
-  gm().OnUndo();  // only dead steps: nothing happens, nothing breaks
-  EXPECT_TRUE(ClothImage::history.empty());
+  EXPECT_TRUE(model().session.history().empty()) << "leaving the wardrobe clears its undo steps";
+  gm().OnUndo();  // nothing to undo: nothing happens, nothing breaks
   auto shoes = Unlocked("shoes", 1).at(0);
   Choose(shoes);
   gm().OnUndo();
