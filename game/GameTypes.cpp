@@ -1,6 +1,7 @@
 #include "game/GameTypes.hpp"
 
 #include "engine/core/TypeInfo.hpp"
+#include "game/ads/Ads.hpp"
 #include "game/audio/Audio.hpp"
 #include "game/audio/OnEnablePlay.hpp"
 #include "game/audio/SoundManager.hpp"
@@ -19,7 +20,7 @@ namespace game {
 void RegisterGameTypes() {
   eng::RegisterTypes<Audio, SoundManager, OnEnablePlay, PlayParticlesOnEnable, BackButtonManager, PanelCloser,
                      PopUp, PopUp2, GameManager, CategoryButton, ClothButton, ScrollBack, ScrollForth,
-                     ClothImage, GirMover, MoveFrom, StartScreen>();
+                     ClothImage, GirMover, MoveFrom, StartScreen, Ads>();
   RegisterWardrobeDevCommands();
 }
 
