@@ -1,6 +1,7 @@
 #include "engine/core/Component.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 
 namespace eng {
 
@@ -31,7 +32,12 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
-  if (!isActiveAndEnabled()) return {};
+  if (!isActiveAndEnabled()) {
+    // A hidden component runs no routines; say so, as a silently skipped step is hard to find.
+    Log::Warning("Routine not started: " + type().name + " on " + gameObject().name() +
+                 " is hidden or disabled");
+    return {};
+  }
   return engine().scheduler().Start(*this, std::move(routine));
 }
 

@@ -42,7 +42,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
-  // Timed routines (see Routine.hpp). The first step runs inside this call.
+  // Timed routines (see Routine.hpp). The first step runs inside this call. A component that is
+  // hidden or disabled starts none: the routine is dropped with one warning line.
   RoutineId StartCoroutine(Routine routine);
   void StopCoroutine(RoutineId id);
   void StopAllCoroutines();

@@ -65,7 +65,10 @@ bool Catalogue::FromJson(const nlohmann::json& data, Catalogue& out, std::string
 
 bool Catalogue::Load(const std::filesystem::path& file, Catalogue& out, std::string& error) {
   eng::Json data;
-  if (!eng::ReadJsonFile(file, data, error)) return false;
+  if (!eng::ReadJsonFile(file, data, error)) {
+    error = file.string() + ": " + error;
+    return false;
+  }
   if (!FromJson(data, out, error)) {
     error = file.string() + ": " + error;
     return false;

@@ -79,6 +79,14 @@ class RoutineTest : public ::testing::Test {
   Runner* r = h.Create("R")->AddComponent<Runner>();
 };
 
+TEST_F(RoutineTest, AHiddenComponentStartsNoRoutineAndSaysSo) {
+  r->gameObject().SetActive(false);
+  EXPECT_FALSE(r->StartCoroutine(r->NextFrames(1)));
+  h.Step(2);
+  EXPECT_TRUE(r->marks.empty());
+  EXPECT_EQ(h.log().Count("Routine not started: Runner on R is hidden or disabled"), 1);
+}
+
 TEST_F(RoutineTest, FirstStepRunsInsideStartCoroutine) {
   h.Step();  // frame 1
   r->StartCoroutine(r->NextFrames(2));

@@ -101,16 +101,47 @@ TEST_F(AudioTest, SoundManagerPlaysACopyNextFrameAndRemovesItAfterTheClip) {
   sm->templateSource = src;
   g->SetActive(true);
   h.Step();
+  const size_t roots = h.engine().Roots().size();
   sm->PlaySound(Clip("pop", 0.25f), 0.0f, false);
   EXPECT_EQ(Plays("pop"), 0) << "a delay of 0 waits for the next frame";
   h.Step();
   EXPECT_EQ(Plays("pop"), 1);
-  EXPECT_NE(h.engine().Find("SourceTemplate"), tmpl->parent());
-  size_t roots = h.engine().Roots().size();
+  ASSERT_EQ(h.engine().Roots().size(), roots + 1) << "the copy is a root of its own";
+  eng::GameObject* copy = h.engine().Roots().back();
+  EXPECT_NE(copy, tmpl);
+  ASSERT_NE(copy->GetComponent<eng::AudioSource>(), nullptr);
+  EXPECT_EQ(copy->GetComponent<eng::AudioSource>()->clip->name(), "pop");
+  EXPECT_FALSE(tmpl->activeSelf()) << "the template itself never plays";
   h.StepSeconds(0.3f);
-  EXPECT_EQ(h.engine().Roots().size(), roots - 1) << "the copy goes after the clip";
+  EXPECT_EQ(h.engine().Roots().size(), roots) << "the copy goes after the clip";
+}
+
+TEST_F(AudioTest, MuteAppliesToLaterCopiesAndLeavesPlayingOnesAlone) {
+  eng::GameObject* tmpl = h.Create("SourceTemplate");
+  tmpl->SetActive(false);
+  auto* src = tmpl->AddComponent<eng::AudioSource>();
+  src->playOnAwake = false;
+  auto* sm = h.Create("SoundManager")->AddComponent<game::SoundManager>();
+  sm->templateSource = src;
+  h.Step();
+  auto mutedOfLastPlay = [&] {
+    return device->Calls(eng::RecordingAudioDevice::Call::Play).back().settings.mute;
+  };
+  sm->PlaySound(Clip("loop"), 0.0f, true);
+  h.Step();
+  ASSERT_EQ(Plays("loop"), 1);
+  EXPECT_FALSE(mutedOfLastPlay());
+  eng::AudioSource* playing = h.engine().Roots().back()->GetComponent<eng::AudioSource>();
   sm->Mute();
-  EXPECT_TRUE(src->mute);
+  sm->PlaySound(Clip("pop"), 0.0f, false);
+  h.Step();
+  ASSERT_EQ(Plays("pop"), 1);
+  EXPECT_TRUE(mutedOfLastPlay()) << "a copy made after Mute is silent";
+  EXPECT_FALSE(playing->mute) << "a copy made before keeps its state";
+  sm->Unmute();
+  sm->PlaySound(Clip("pop"), 0.0f, false);
+  h.Step();
+  EXPECT_FALSE(mutedOfLastPlay()) << "and one made after Unmute sounds again";
 }
 
 }  // namespace

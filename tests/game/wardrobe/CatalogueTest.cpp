@@ -2,6 +2,8 @@
 // presents start unlocked, and the first decision is stored.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "game/wardrobe/GameManager.hpp"
@@ -36,6 +38,16 @@ struct LockCase {
   int storedAfter;
 };
 
+std::ostream& operator<<(std::ostream& os, const LockCase& c) {
+  return os << c.name << (c.present ? " present" : "") << " stored " << c.stored;
+}
+
+std::string LockCaseName(const ::testing::TestParamInfo<LockCase>& info) {
+  const LockCase& c = info.param;
+  return c.name + (c.present ? "_present" : "") +
+         (c.stored < 0 ? "_fresh" : "_stored" + std::to_string(c.stored));
+}
+
 class LockRuleTest : public CatalogueTest, public ::testing::WithParamInterface<LockCase> {};
 
 TEST_P(LockRuleTest, DecidesAndStoresOnce) {
@@ -54,10 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LockCase{"hair_3", false, -1, true, 1}, LockCase{"hair_4", false, -1, true, 1},
                       LockCase{"hair_8", false, -1, false, 0}, LockCase{"hair_53", false, -1, false, 0},
                       LockCase{"hair_5", false, -1, true, 1}, LockCase{"hair_6", false, -1, false, 0},
-                      LockCase{"bags_2", true, -1, false, 0},     // a present below 6 starts locked
-                      LockCase{"dress_1", false, 0, false, 0},    // a stored 0 wins
-                      LockCase{"dress_9", false, 1, true, 1},     // a stored 1 wins
-                      LockCase{"dress_2", false, 7, false, 7}));  // anything but 1 is locked
+                      LockCase{"bags_2", true, -1, false, 0},    // a present below 6 starts locked
+                      LockCase{"dress_1", false, 0, false, 0},   // a stored 0 wins
+                      LockCase{"dress_9", false, 1, true, 1},    // a stored 1 wins
+                      LockCase{"dress_2", false, 7, false, 7}),  // anything but 1 is locked
+    LockCaseName);
 
 TEST_F(CatalogueTest, CategoriesFollowFirstAppearanceAndKeepCatalogueOrder) {
   Build({"hats_2", "dress_1", "hats_1", "dress_3", "hats_7"});

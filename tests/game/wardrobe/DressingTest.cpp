@@ -37,6 +37,19 @@ class DressingTest : public GameSceneFixture {
       if (i->categoryName == category && i->unlocked && !i->present && out.size() < n) out.push_back(i->id);
     return out;
   }
+  // Wears `id` as a player's choice with every effect stopped first; returns the logged draw.
+  int WearWithConfetti(const std::string& id) {
+    for (auto& c : gm().confeti) {
+      c->Stop();
+      c->Clear();
+    }
+    h.log().Clear();
+    gm().TakeOn(Item(id), true);
+    int r = -1;
+    for (auto& line : h.log().Texts())
+      if (line.rfind("RANDOM VIBRAL - ", 0) == 0) r = std::stoi(line.substr(16));
+    return r;
+  }
   std::string Worn(const std::string& category) {
     ClothImage* l = Layer(category);
     return l && l->gameObject().activeSelf() && l->currentCloth ? l->currentCloth->id : "";
@@ -148,15 +161,7 @@ TEST_F(DressingTest, ConfettiPlaysAPairOrOneEffectAndLogsTheDraw) {
   auto dresses = Unlocked("dress", 2);
   std::set<int> seen;
   for (int trial = 0; trial < 40; ++trial) {
-    for (auto& c : confeti) {
-      c->Stop();
-      c->Clear();
-    }
-    h.log().Clear();
-    gm().TakeOn(Item(dresses[trial % 2]), true);
-    int r = -1;
-    for (auto& line : h.log().Texts())
-      if (line.rfind("RANDOM VIBRAL - ", 0) == 0) r = std::stoi(line.substr(16));
+    const int r = WearWithConfetti(dresses[trial % 2]);
     ASSERT_GE(r, 0) << "the draw is logged";
     ASSERT_LT(r, static_cast<int>(confeti.size()));
     seen.insert(r);
@@ -165,6 +170,29 @@ TEST_F(DressingTest, ConfettiPlaysAPairOrOneEffectAndLogsTheDraw) {
       EXPECT_EQ(confeti[i]->isPlaying(), expected.count(i) == 1) << "draw " << r << ", effect " << i;
   }
   EXPECT_GE(seen.size(), 3u) << "the draw is random";
+}
+
+TEST_F(DressingTest, WithMoreEffectsThanTheFourOfThePairsADrawAboveThreePlaysThatEffectAlone) {
+  auto& confeti = gm().confeti;
+  ASSERT_EQ(confeti.size(), 4u);
+  for (int i = 0; i < 2; ++i) {
+    eng::GameObject* extra =
+        engine().Instantiate(confeti[0]->gameObject(), confeti[0]->gameObject().parent());
+    confeti.emplace_back(extra->GetComponent<eng::ParticleSystem>());
+  }
+  engine().random().Seed(7);
+  auto dresses = Unlocked("dress", 2);
+  bool sawHigh = false;
+  for (int trial = 0; trial < 60 && !sawHigh; ++trial) {
+    const int r = WearWithConfetti(dresses[trial % 2]);
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, 6) << "the draw covers every effect";
+    if (r < 4) continue;
+    sawHigh = true;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(confeti[i]->isPlaying(), i == r) << "draw " << r << ", effect " << i;
+  }
+  EXPECT_TRUE(sawHigh) << "a seeded run of 60 draws of 0..5 reaches 4 or 5";
 }
 
 }  // namespace

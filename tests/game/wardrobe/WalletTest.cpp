@@ -1,8 +1,13 @@
 // The coin wallet: stored balance, purchases, credits and the counting label.
+#include <algorithm>
+
+#include "engine/particles/ParticleSystem.hpp"
 #include "engine/storage/Prefs.hpp"
+#include "engine/storage/SettingsStore.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "tests/game/GameSceneFixture.hpp"
+#include "tests/support/Harness.hpp"
 
 namespace {
 
@@ -74,33 +79,76 @@ TEST_F(WalletTest, PurchaseWithoutAButtonChargesNothing) {
   EXPECT_EQ(eng::Prefs::GetInt("money"), 100);
 }
 
-TEST_F(WalletTest, LabelCountsFromOldToNewWhileTheStoreIsAlreadyFinal) {
-  StartGame();
-  gm().AddMoney(25);
+// The counting label on a wardrobe controller of its own: no scene, a label, a coin sparkle
+// and one item button.
+class CoinLabelTest : public ::testing::Test {
+ protected:
+  CoinLabelTest() {
+    eng::Prefs::Install(store.get());
+    eng::GameObject* g = h.Create("Wardrobe");
+    label = h.Create("Amount", g)->AddComponent<eng::Text>();
+    sparkle = h.Create("Sparkle", g)->AddComponent<eng::ParticleSystem>();
+    sparkle->playOnAwake = false;
+    gm = g->AddComponent<game::GameManager>();
+    gm->moneyCount = label;
+    gm->moneyPs = sparkle;
+    button = h.Create("Item", g)->AddComponent<game::ClothButton>();
+    button->cloth =
+        std::make_shared<game::СlothingItem>("dress_40", false, nullptr, nullptr, nullptr, "dress", 30);
+    h.Step();  // the controller starts
+  }
+  ~CoinLabelTest() override { eng::Prefs::Install(nullptr); }
+  int Shown() const { return std::stoi(label->text); }
+
+  testing_support::Harness h;
+  std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
+  eng::Text* label;
+  eng::ParticleSystem* sparkle;
+  game::GameManager* gm;
+  game::ClothButton* button;
+};
+
+TEST_F(CoinLabelTest, CountsEvenlyFromOldToNewWhileTheStoreIsAlreadyFinal) {
+  ASSERT_EQ(label->text, "100");
+  gm->AddMoney(25);
   EXPECT_EQ(eng::Prefs::GetInt("money"), 125) << "stored at once";
   EXPECT_TRUE(h.log().Contains("ADDED 25 MONEY"));
-  EXPECT_EQ(Label(), "100") << "the first frame shows the old balance";
+  EXPECT_EQ(label->text, "100") << "the first frame shows the old balance";
   std::vector<int> shown;
   for (int i = 0; i < 70; ++i) {
     h.Step();
-    shown.push_back(std::stoi(Label()));
+    shown.push_back(Shown());
   }
   EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "climbs evenly";
   EXPECT_GT(shown[20], 100);
   EXPECT_LT(shown[20], 125);
   EXPECT_EQ(shown.back(), 125);
+}
 
-  // A purchase counts down the same way, after the store has the new balance.
-  game::ClothButton* b = LockedButton();
-  ASSERT_NE(b, nullptr);
-  ASSERT_TRUE(gm().BuyWithMoney(30, b));
-  EXPECT_EQ(eng::Prefs::GetInt("money"), 95);
+TEST_F(CoinLabelTest, OverlappingCountsEndOnTheStoredBalanceAndAPurchaseSparkles) {
+  gm->AddMoney(25);
   h.Step(10);
-  int mid = std::stoi(Label());
+  ASSERT_TRUE(gm->BuyWithMoney(30, button));
+  EXPECT_EQ(eng::Prefs::GetInt("money"), 95);
+  EXPECT_TRUE(sparkle->isPlaying()) << "a purchase sparkles";
+  EXPECT_TRUE(button->cloth->unlocked);
+  h.Step(10);
+  const int mid = Shown();
   EXPECT_GT(mid, 95);
   EXPECT_LT(mid, 125);
   h.Step(60);
-  EXPECT_EQ(Label(), "95");
+  EXPECT_EQ(label->text, "95") << "whichever count ends last, the label ends on the stored balance";
+}
+
+TEST_F(CoinLabelTest, AHugeEditedBalanceCountsWithoutOverflow) {
+  eng::Prefs::SetInt("money", 2147483600);
+  gm->InitPlayerPrefMoney();
+  gm->AddMoney(1000);
+  EXPECT_EQ(eng::Prefs::GetInt("money"), 2147483647) << "saturates";
+  h.Step(30);
+  EXPECT_GE(Shown(), 2147483600);
+  h.Step(40);
+  EXPECT_EQ(label->text, "2147483647");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The wardrobe screen of the shipped game scene: start-up, tabs, item list, stages, back key.
+#include <algorithm>
 #include "engine/ui/Button.hpp"
+
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Scrollbar.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/kit/BackButtonManager.hpp"
 #include "tests/game/GameSceneFixture.hpp"
 
@@ -68,9 +72,14 @@ TEST_F(WardrobeScreenTest, OpeningAnotherTabShowsItsItemsInCatalogueOrderAndClic
   Tap(Tab("shoes")->gameObject().Path());
   EXPECT_EQ(gm().CurrentCategory(), "shoes");
   EXPECT_EQ(Plays("click"), clicks + 1);
+  // On a fresh device every shoe of the catalogue is listed but the present, which only the
+  // present button hands out.
   std::vector<std::string> expected;
-  for (auto& i : gm().clothes)
-    if (i->categoryName == "shoes" && !(i->present && !i->unlocked)) expected.push_back(i->id);
+  const auto& presents = model().catalogue.presentsNames;
+  for (const auto& id : model().catalogue.itemNames)
+    if (id.rfind("shoes_", 0) == 0 && std::find(presents.begin(), presents.end(), id) == presents.end())
+      expected.push_back(id);
+  ASSERT_GT(expected.size(), 5u);
   std::vector<std::string> shown;
   for (auto* b : ShownItemButtons()) shown.push_back(b->cloth->id);
   EXPECT_EQ(shown, expected);
@@ -129,6 +138,71 @@ TEST_F(WardrobeScreenTest, ClosingAListReleasesItsButtonArt) {
   Tap(Tab("dress")->gameObject().Path());  // close
   EXPECT_FALSE(item->spriteOff);
   EXPECT_TRUE(art.expired()) << "nothing holds the button art once the list is closed";
+}
+
+TEST_F(WardrobeScreenTest, WornLayersStackInTheCatalogueOrderAboveTheGirl) {
+  eng::GameObject* doll = gm().girl->gameObject().parent();
+  std::vector<std::string> expected{"Girl", "LayerTemplate"};
+  for (const auto& layer : model().catalogue.layerOrder)
+    if (layer != "bg") expected.push_back(layer);
+  std::vector<std::string> children;
+  for (auto& ch : doll->children()) children.push_back(ch->name());
+  EXPECT_EQ(children, expected);
+}
+
+TEST_F(WardrobeScreenTest, ABackgroundIsWornOnTheScreensBackgroundLayerNotOnTheDoll) {
+  gm().SetStageWithNum(3);
+  h.Step();  // laid out, as the player sees it
+  ASSERT_EQ(gm().CurrentCategory(), "bg");
+  game::ClothButton* b = ShownItemButtons().front();
+  ASSERT_TRUE(b->cloth->unlocked);
+  Tap(b->gameObject().Path());
+  eng::GameObject* bg = engine().Find(WardrobePath("bg"));
+  ASSERT_TRUE(bg->activeSelf());
+  auto* img = bg->GetComponent<eng::Image>();
+  ASSERT_TRUE(img->sprite);
+  EXPECT_EQ(img->sprite->name, b->cloth->id);
+  EXPECT_EQ(Layer("bg")->gameObject().parent(), engine().Find("Canvas/Wardrobe")) << "behind the doll";
+}
+
+TEST_F(WardrobeScreenTest, TheMenuButtonsClickIsHeardAfterTheSceneHasChanged) {
+  audio->Clear();
+  gm().LoadMenu();
+  h.Step(2);
+  ASSERT_EQ(engine().activeScene(), 0);
+  auto plays = audio->Calls(eng::RecordingAudioDevice::Call::Play);
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].clip, "click");
+  EXPECT_TRUE(audio->IsPlaying(plays[0].voice)) << "the scene change does not cut the click";
+}
+
+TEST_F(WardrobeScreenTest, ItemButtonLooks) {
+  // A locked item shows its price on the lock; an unlocked one no lock.
+  for (auto* b : ShownItemButtons()) {
+    ASSERT_NE(b->locked, nullptr);
+    EXPECT_EQ(b->locked->gameObject().activeSelf(), !b->cloth->unlocked) << b->cloth->id;
+    auto* price = b->locked->gameObject().GetComponentInChildren<eng::Text>(true);
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->text, "30") << b->cloth->id;
+  }
+  // Opening a list puts its scroll bar back at the start.
+  gm().clothScrollbar->SetValue(0.7f);
+  Tap(Tab("shoes")->gameObject().Path());
+  EXPECT_EQ(gm().clothScrollbar->value(), 0.0f);
+}
+
+TEST_F(WardrobeScreenTest, AnItemWithoutArtKeepsItsNameVisible) {
+  // An item the art generator never drew.
+  model().catalogue.itemNames.insert(model().catalogue.itemNames.begin(), "dress_999");
+  LeaveAndReturn();
+  game::ClothButton* b = ItemButton("dress_999");
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(b->t, nullptr);
+  EXPECT_TRUE(b->t->gameObject().activeInHierarchy()) << "the id stands in for the missing art";
+  EXPECT_EQ(b->t->text, "dress_999");
+  game::ClothButton* drawn = ItemButton("dress_1");
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_FALSE(drawn->t->gameObject().activeInHierarchy()) << "drawn items show only their art";
 }
 
 }  // namespace
