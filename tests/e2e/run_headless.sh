@@ -74,4 +74,11 @@ grep -qF "StartScreen: back key, quitting" "$work/trip.log" || fail "round trip:
 WT_CONTENT_DIR=$work/nothing expect_exit 1 "missing content" --frames 1 --log "$work/none.log"
 grep -qF "Game content not found" "$work/none.log" || fail "missing content: not reported"
 
+# A start scene that cannot be built: exit 1 with a line on stderr, not an empty screen.
+mkdir -p "$work/broken/scenes"
+printf '{"objects": [{"name": "Canvas", "components": [{"type": "NoSuchComponent"}]}]}\n' >"$work/broken/scenes/menu.json"
+WT_CONTENT_DIR=$work/broken expect_exit 1 "broken start scene" --frames 5 --log "$work/broken.log"
+grep -qF "Start scene 0 could not be loaded" "$work/broken.log" || fail "broken start scene: not reported"
+grep -qF "could not be loaded" "$work/err" || fail "broken start scene: nothing on stderr"
+
 echo "headless: $passed passed, 0 failed"
