@@ -12,6 +12,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/desktop/DesktopLoop.hpp"
+#include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/SdlAudioHold.hpp"
 #include "engine/desktop/SdlDesktop.hpp"
 #include "engine/render/DrawSystem.hpp"
@@ -112,8 +113,11 @@ int App::Run() {
   loopOptions.fixedDt = options_.fixedDt;
   if (options_.headless) {
     eng::AudioDevice::Install(std::make_shared<eng::NullAudioDevice>());
-    memoryDevice = std::make_unique<eng::SoftwareDrawDevice>(options_.windowWidth, options_.windowHeight);
-    engine.SetScreenSize(options_.windowWidth, options_.windowHeight);
+    // Laid out as a window of that size would be: the game screen is the letterboxed
+    // rectangle of the canvas shape, so headless pictures show what a player sees.
+    const eng::Viewport screen = eng::FitViewport(options_.windowWidth, options_.windowHeight);
+    memoryDevice = std::make_unique<eng::SoftwareDrawDevice>(screen.width, screen.height);
+    engine.SetScreenSize(screen.width, screen.height);
     if (!loopOptions.fixedDt) loopOptions.fixedDt = 1.0f / 60.0f;
     loopOptions.targetFps = 0;  // as fast as the machine goes
   } else {

@@ -12,15 +12,20 @@
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
+#include "game/wardrobe/CoinLabelFit.hpp"
 #include "game/wardrobe/GameManager.hpp"
 #include "game/wardrobe/GirMover.hpp"
+#include "game/wardrobe/OpenListMarker.hpp"
+#include "game/wardrobe/StageArrows.hpp"
+#include "game/wardrobe/UndoDimmer.hpp"
 
 namespace game {
 
 void RegisterGameTypes() {
   eng::RegisterTypes<Audio, SoundManager, OnEnablePlay, PlayParticlesOnEnable, BackButtonManager, PanelCloser,
                      PopUp, PopUp2, GameManager, CategoryButton, ClothButton, ScrollBack, ScrollForth,
-                     ClothImage, GirMover, MoveFrom, StartScreen, Ads>();
+                     ClothImage, GirMover, MoveFrom, StageArrows, OpenListMarker, UndoDimmer, CoinLabelFit,
+                     StartScreen, Ads>();
   RegisterWardrobeDevCommands();
 }
 

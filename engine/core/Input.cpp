@@ -11,6 +11,7 @@ void Input::PushPointer(PointerEvent::Type type, glm::vec2 position) {
 
 void Input::EndFrame() {
   events_.clear();
+  scrolls_.clear();
   backDown_ = false;
   backUp_ = false;
 }

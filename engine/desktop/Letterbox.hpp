@@ -2,11 +2,15 @@
 //
 // The game is drawn at the window's own pixel size (sharp, and no scaling pass), but keeps
 // the portrait shape of its canvas: the largest rectangle of that aspect ratio that fits is
-// centred in the drawable area, and the rest is left black. The engine's screen size is
-// that rectangle's size; pointer positions are mapped into it.
+// centred in the drawable area, and the bars around it are filled with kBarColor, a dimmed
+// shade of the game's pastel backdrop (black bars would frame a cheerful game in mourning).
+// The engine's screen size is that rectangle's size; pointer positions are mapped into it.
+// Headless runs use the same rectangle, so they lay out exactly as a window of that size.
 #pragma once
 
 #include <glm/glm.hpp>
+
+#include "engine/core/Color.hpp"
 
 namespace eng {
 
@@ -19,6 +23,10 @@ struct Viewport {
 // The game canvas shape: 1080 x 1920, portrait.
 inline constexpr int kCanvasWidth = 1080;
 inline constexpr int kCanvasHeight = 1920;
+
+// The letterbox bars: #CFDCEB, the wardrobe's sky-blue backdrop a little dimmed, so the bars
+// read as a frame around the game and not as part of it.
+inline constexpr Color kBarColor{207.0f / 255.0f, 220.0f / 255.0f, 235.0f / 255.0f, 1.0f};
 
 // The centred rectangle of aspect `aspectW : aspectH` that fits `drawableW x drawableH`.
 // An aspect of 0 (either side) means "use the whole area". Never smaller than 1 x 1.

@@ -158,12 +158,13 @@ void SdlDrawDevice::Evict() {
 void SdlDrawDevice::BeginFrame(int width, int height, Color clear) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
-  // The bars around the game screen are black.
+  // The bars around the game screen take the letterbox colour.
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipSet_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  const SDL_Color bars = ToSdl(kBarColor);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect vp{viewport_.x, viewport_.y, width_, height_};
   SDL_RenderSetViewport(renderer_, &vp);

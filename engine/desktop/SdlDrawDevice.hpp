@@ -13,7 +13,7 @@
 //   on whole pixels, like the software device does. Rotated or sheared quads are drawn with
 //   SDL_RenderGeometry. Untextured quads are filled rectangles or coloured geometry.
 // - The frame is drawn into a viewport of the renderer's output (the letterboxed game
-//   screen); the rest of the output is cleared to black. Clip rectangles are set with
+//   screen); the rest of the output is filled with the letterbox bar colour. Clip rectangles are set with
 //   SDL_RenderSetClipRect.
 // - EndFrame leaves the frame in the back buffer; Present() shows it. CaptureFrame reads the
 //   frame back (SDL_RenderReadPixels), so it must be called between EndFrame and Present, which

@@ -74,6 +74,16 @@ bool SdlInput::Handle(const SDL_Event& e, Engine& engine) {
       held_ = Holder::None;
       Pointer(engine, int(T::Up), fingerPoint(e.tfinger.x, e.tfinger.y));
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+      // Precise values carry a touchpad's fractional swipes; a flipped wheel ("natural"
+      // scrolling) reports the other way round.
+      glm::vec2 delta(e.wheel.preciseX, e.wheel.preciseY);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+      if (delta == glm::vec2(0.0f)) return false;
+      engine.input().PushScroll(WindowToScreen(mousePoint(e.wheel.mouseX, e.wheel.mouseY)), delta);
+      return true;
+    }
     case SDL_KEYDOWN:
       if (!IsBackKey(e.key) || e.key.repeat) return false;
       engine.input().PressBack();

@@ -4,6 +4,8 @@
 //   movement while pressed -> Move, release -> Up. Mouse events that SDL synthesises from
 //   touches are ignored (the finger events already count), as are further fingers while
 //   one is down.
+// - The mouse wheel and touchpad two-finger swipes -> scroll events at the mouse position
+//   (fractional notches, y > 0 = away from the user), whether or not a button is held.
 // - Positions are mapped from window coordinates to drawable pixels (HiDPI windows have
 //   more pixels than points), then into the letterboxed game screen with the origin at the
 //   LOWER left. Points in the black bars lie outside the screen and so hit nothing.

@@ -48,10 +48,12 @@ void RaycastTree(GameObject& g, glm::vec2 p, GameObject*& hit) {
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
   systemId_ = engine_.AddSystem(FramePhase::Input, [this] { ProcessFrame(); });
+  sceneListener_ = engine_.sceneLoaded.Add([this](int) { OnSceneChanged(); });
 }
 
 EventSystem::~EventSystem() {
   engine_.RemoveSystem(systemId_);
+  engine_.sceneLoaded.Remove(sceneListener_);
 }
 
 GameObject* EventSystem::RaycastUi(glm::vec2 p) const {
@@ -82,9 +84,51 @@ GameObject* EventSystem::Raycast(glm::vec2 p) const {
 void EventSystem::ProcessFrame() {
   const auto events = engine_.input().pointerEvents();
   for (const PointerEvent& e : events) HandlePointer(e);
+  const auto scrolls = engine_.input().scrollEvents();
+  for (const ScrollEvent& e : scrolls) HandleScroll(e);
+  if (staleFrames_ > 0) --staleFrames_;
+}
+
+void EventSystem::OnSceneChanged() {
+  if (down_) {
+    CancelPress();
+    ignoring_ = true;
+  }
+  // Before the first scene nothing was on screen that a press could have been aimed at.
+  if (sawScene_) staleFrames_ = kStaleFrames;
+  sawScene_ = true;
+}
+
+void EventSystem::CancelPress() {
+  // Whatever of the old scene survived the load lets go; nothing is clicked.
+  eligibleForClick_ = false;
+  Execute<PointerUpHandler>(data_.pointerPress.get(), [this](PointerUpHandler& h) { h.OnPointerUp(data_); });
+  if (data_.dragging) Execute<EndDragHandler>(drag_.get(), [this](EndDragHandler& h) { h.OnEndDrag(data_); });
+  down_ = false;
+  data_ = PointerEventData{};
+  drag_ = nullptr;
+}
+
+void EventSystem::HandleScroll(const ScrollEvent& e) {
+  PointerEventData data;
+  data.position = data.pressPosition = e.position;
+  data.scrollDelta = e.delta;
+  GameObject* hit = Raycast(e.position);
+  data.pointerCurrentRaycast = hit;
+  Execute<ScrollHandler>(FindHandlerReceiver<ScrollHandler>(hit),
+                         [&data](ScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::HandlePointer(const PointerEvent& e) {
+  if (ignoring_) {
+    if (e.type == PointerEvent::Type::Up) ignoring_ = false;
+    return;
+  }
+  if (staleFrames_ > 0 && e.type == PointerEvent::Type::Down) {
+    if (down_) CancelPress();
+    ignoring_ = true;
+    return;
+  }
   switch (e.type) {
     case PointerEvent::Type::Down:
       if (down_) Up(data_.position);

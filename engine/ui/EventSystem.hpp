@@ -15,6 +15,14 @@
 // not the press receiver, the press is cancelled (it gets an up event and no click).
 // Up: the press receiver gets up; if the click receiver under the release point is the press
 // receiver, it gets the click; a drag ends.
+// Scroll: the scroll receiver under the point gets it; a press in progress is not disturbed.
+//
+// Scene changes: a press never carries from one scene into the next. A press still held when
+// a scene loads is cancelled (its receiver gets up, no click) and the rest of it is ignored
+// until the finger comes up. Presses that begin in the first kStaleFrames frames after a
+// change of scene (any load but the first) are ignored the same way: their events were gathered while the old
+// scene was still on screen (during the load and the new scene's first frame), so the player aimed them at
+// the old picture; a fast second tap on a menu button must not tap whatever lies there in the new scene.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -35,6 +43,7 @@ class EventSystem {
   EventSystem& operator=(const EventSystem&) = delete;
 
   float dragThreshold = 10.0f;  // pixels
+  static constexpr int kStaleFrames = 2;
 
   // What a tap at the screen point would hit (UI first, then world sprites), or none.
   GameObject* Raycast(glm::vec2 screen) const;
@@ -43,6 +52,12 @@ class EventSystem {
 
   // Handles one pointer event now (the input phase calls this for each event of the frame).
   void HandlePointer(const PointerEvent& e);
+  void HandleScroll(const ScrollEvent& e);
+  // Cancels a press in progress and ignores presses for the next kStaleFrames input phases
+  // (called when a scene has loaded).
+  void OnSceneChanged();
+  // The press in progress is being ignored (see Scene changes above).
+  bool ignoringPress() const { return ignoring_; }
   bool pointerDown() const { return down_; }
   bool dragging() const { return data_.dragging; }
   GameObject* pressReceiver() const { return data_.pointerPress.get(); }
@@ -53,8 +68,14 @@ class EventSystem {
   void Move(glm::vec2 p);
   void Up(glm::vec2 p);
 
+  void CancelPress();
+
   Engine& engine_;
   int systemId_ = 0;
+  int sceneListener_ = 0;
+  int staleFrames_ = 0;
+  bool sawScene_ = false;
+  bool ignoring_ = false;
   bool down_ = false;
   PointerEventData data_;
   Ref<GameObject> drag_;

@@ -6,6 +6,7 @@
 //   PointerClickHandler  down and up both landed on this receiver, with no drag in between
 //   BeginDrag/Drag/EndDragHandler  the finger moved beyond the drag threshold after going down
 //                        here; a drag cancels the click
+//   ScrollHandler        the mouse wheel turned (or a touchpad was swiped) over this object
 // World sprites (sprite renderers) take the same events when no UI widget is under the point.
 #pragma once
 
@@ -24,6 +25,7 @@ struct PointerEventData {
   Ref<GameObject> pointerPress;           // the receiver of the press (down or click handler)
   Ref<GameObject> pointerCurrentRaycast;  // what is under the finger now
   bool dragging = false;
+  glm::vec2 scrollDelta{0.0f};  // scroll events: wheel notches, x right, y up (away from the user)
 };
 
 class PointerDownHandler {
@@ -60,6 +62,12 @@ class EndDragHandler {
  public:
   virtual ~EndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& e) = 0;
 };
 
 }  // namespace eng

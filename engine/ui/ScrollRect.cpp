@@ -19,6 +19,7 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& t) {
   t.Field("movementType", &ScrollRect::movementType);
   t.Field("inertia", &ScrollRect::inertia);
   t.Field("decelerationRate", &ScrollRect::decelerationRate);
+  t.Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
   t.Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar);
   t.Field("verticalScrollbar", &ScrollRect::verticalScrollbar);
 }
@@ -203,6 +204,26 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
   dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (!content || dragging_ || !CanvasGroup::AllowsInteraction(gameObject())) return;
+  const glm::vec2 d = e.scrollDelta;
+  // Content moves the other way from the view: turning the wheel down (or swiping right)
+  // brings what lies below (or to the right) into view.
+  glm::vec2 move(0.0f);
+  if (horizontal && !vertical) {
+    move.x = d.y - d.x;
+  } else {
+    if (horizontal) move.x = -d.x;
+    if (vertical) move.y = -d.y;
+  }
+  move *= scrollSensitivity;
+  if (move == glm::vec2(0.0f)) return;
+  move += CalculateOffset(move);
+  velocity_ = {0, 0};
+  MoveContent(move);
+  NotifyIfChanged();
 }
 
 void ScrollRect::OnEnable() {

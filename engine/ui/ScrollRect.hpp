@@ -6,8 +6,12 @@
 // whenever the content moved, was resized or the viewport changed; setting the position it
 // already has (within 0.01 units) changes nothing and reports nothing, so two views that
 // follow each other settle at once.
-// The component's enabled switch stops dragging (a disabled view is not a drag handler), but
-// positions set from code still apply. Scroll bars named here are linked both ways.
+// The mouse wheel and touchpad swipes scroll it too, scrollSensitivity units per wheel notch:
+// a view that moves only sideways takes the wheel's up/down as left/right (wheel down shows
+// what lies to the right), and a sideways swipe as it comes.
+// The component's enabled switch stops dragging and scrolling (a disabled view is not a
+// handler), but positions set from code still apply. Scroll bars named here are linked both
+// ways.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -20,7 +24,11 @@
 
 namespace eng {
 
-class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class ScrollRect : public Component,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public ScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -30,7 +38,8 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
   bool vertical = true;
   MovementType movementType = MovementType::Clamped;
   bool inertia = true;
-  float decelerationRate = 0.135f;  // velocity kept after one second
+  float decelerationRate = 0.135f;   // velocity kept after one second
+  float scrollSensitivity = 120.0f;  // content units per wheel notch
   Ref<Scrollbar> horizontalScrollbar;
   Ref<Scrollbar> verticalScrollbar;
   Event<glm::vec2> onValueChanged;
@@ -51,6 +60,7 @@ class ScrollRect : public Component, public BeginDragHandler, public DragHandler
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  void OnScroll(PointerEventData& e) override;
 
   static void Describe(TypeBuilder<ScrollRect>& t);
 

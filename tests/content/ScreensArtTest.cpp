@@ -25,6 +25,7 @@ TEST(ScreensArt, SpritesExistAtTheirDocumentedSizes) {
       {"ui/panel_small", 760, 520},
       {"ui/lock", 220, 220},
       {"ui/price_tag", 170, 64},
+      {"ui/tab_open", 170, 170},
       {"ui/coin", 96, 96},
       {"ui/check_on", 96, 96},
       {"ui/check_off", 96, 96},
@@ -64,6 +65,21 @@ TEST(ScreensArt, SpritesExistAtTheirDocumentedSizes) {
       EXPECT_EQ(info->width, 400);
       EXPECT_EQ(info->height, 400);
     }
+}
+
+// The lock of an item card is a small corner badge: the item under it stays in view.
+TEST(ScreensArt, TheLockIsACornerBadgeThatLeavesTheItemInView) {
+  const auto lock = ReadPixels(SpriteFile("ui/lock"));
+  ASSERT_TRUE(lock);
+  int covered = 0, coveredMiddle = 0;
+  for (int y = 0; y < lock->height; ++y)
+    for (int x = 0; x < lock->width; ++x) {
+      if (lock->At(x, y)[3] == 0) continue;
+      ++covered;
+      coveredMiddle += x >= 40 && x < 150 && y >= 70 && y < 180;
+    }
+  EXPECT_LT(covered, lock->width * lock->height / 8) << "the lock covers too much of the card";
+  EXPECT_EQ(coveredMiddle, 0) << "the lock lies over the item";
 }
 
 TEST(ScreensArt, SoundsArePcmAtCdRateAndTheThemeLoopsWithoutASeam) {

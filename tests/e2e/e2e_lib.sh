@@ -73,15 +73,15 @@ wait_exit() {
   fail "the game did not end within ${limit}s"
 }
 
-# e2e_window_setup: everything a windowed run needs: xdotool and xwd, a private Xvfb display,
-# no sound device. In sanitizer builds, leaks are checked by the unit tests and the headless
+# e2e_window_setup [SCREEN]: everything a windowed run needs: xdotool and xwd, a private Xvfb
+# display (SCREEN as WxHxDEPTH, 800x1000x24 unless given), no sound device. In sanitizer builds, leaks are checked by the unit tests and the headless
 # runs; a windowed process also holds what libdbus and Mesa's GL driver never free, so leak
 # reports are off here.
 e2e_window_setup() {
   e2e_setup
   local tool
   for tool in xdotool xwd; do command -v $tool >/dev/null || fail "$tool is not installed (scripts/setup.sh)"; done
-  start_xvfb 800x1000x24
+  start_xvfb "${1:-800x1000x24}"
   export SDL_AUDIODRIVER=dummy
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }

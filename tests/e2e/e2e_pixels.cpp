@@ -11,6 +11,7 @@
 //   e2e_pixels region-same A B FX0 FY0 FX1 FY1 SHARE    in that box (fractions, top left), at
 //                                                    most SHARE (0..1) of the pixels clearly differ
 //   e2e_pixels region-differ A B FX0 FY0 FX1 FY1 SHARE  at least SHARE of them clearly differ
+//   e2e_pixels crop IN X Y W H OUT.png               the W x H pixels from (X, Y), top left
 // Exit 0 when the check holds, 1 when it does not (with the reason), 2 on bad use.
 #include <algorithm>
 #include <cstdio>
@@ -101,7 +102,8 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: e2e_pixels expect FILE FX FY #rrggbb TOL | same A B TOL | differ A B FX FY | size FILE | "
-      "varied FILE | topng IN OUT | region-same|region-differ A B FX0 FY0 FX1 FY1 SHARE\n");
+      "varied FILE | topng IN OUT | region-same|region-differ A B FX0 FY0 FX1 FY1 SHARE | "
+      "crop IN X Y W H OUT\n");
   return 2;
 }
 
@@ -117,6 +119,18 @@ int main(int argc, char** argv) {
   }
   if (cmd == "topng" && argc == 4) {
     return eng::WritePngFile(argv[3], *Load(argv[2])) ? 0 : 1;
+  }
+  if (cmd == "crop" && argc == 8) {
+    auto t = Load(argv[2]);
+    const int x = std::atoi(argv[3]), y = std::atoi(argv[4]), w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > t->width() || y + h > t->height()) {
+      std::printf("crop %d,%d %dx%d lies outside the %dx%d picture\n", x, y, w, h, t->width(), t->height());
+      return 1;
+    }
+    eng::Texture out(w, h);
+    for (int r = 0; r < h; ++r)
+      for (int c = 0; c < w; ++c) out.SetPixel(c, h - 1 - r, t->GetPixel(x + c, t->height() - 1 - (y + r)));
+    return eng::WritePngFile(argv[7], out) ? 0 : 1;
   }
   if (cmd == "varied" && argc == 3) {
     auto t = Load(argv[2]);

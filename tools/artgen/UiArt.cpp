@@ -146,11 +146,20 @@ void Particles(const fs::path& out) {
 }
 
 void Small(const fs::path& out) {
-  Canvas lock(220, 220);  // overlay of a locked item card, price tag space at the bottom
+  // Overlay of a locked item card: a small padlock badge in the upper right corner, so the
+  // item itself stays in view; the price tag goes at the bottom.
+  Canvas lock(220, 220);
   const Painter lp(lock.Cr());
-  lp.Fill(RoundRect(8, 8, 204, 204, 38), Hex("#FFFFFF"), 0.45);
-  PaintPadlock(lp, {110, 84}, 96, Hex("#FFC23F"));
+  lp.Fill(Circle({178, 44}, 34), Hex("#7A5A8C"), 0.3);  // soft drop shadow
+  lp.Draw(Circle({178, 41}, 32), Hex("#FFFFFF"), {.shadow = false, .outline = Hex("#C9A5DA")});
+  PaintPadlock(lp, {178, 42}, 40, Hex("#FFC23F"));
   Save(lock, out, "ui/lock");
+  // Stands behind the tab whose list is open.
+  Canvas open(170, 170);
+  const Painter op(open.Cr());
+  op.Draw(RoundRect(8, 8, 154, 154, 40), Hex("#FFE08A"),
+          {.shadow = false, .highlight = false, .outline = Hex("#FFB36B"), .outlineScale = 1.6});
+  Save(open, out, "ui/tab_open");
   Canvas tag(170, 64);
   const Painter tp(tag.Cr());
   tp.Draw(RoundRect(6, 6, 158, 52, 26), Hex("#FFF6D8"),

@@ -213,7 +213,7 @@ TEST_F(SdlDrawDeviceTest, CaptureIsTheFrameBeforeItIsShown) {
   EXPECT_TRUE(sdl.CaptureFrame()->empty()) << "asked for only after the frame was shown";
 }
 
-TEST_F(SdlDrawDeviceTest, DrawsIntoItsViewportAndBlacksOutTheRest) {
+TEST_F(SdlDrawDeviceTest, DrawsIntoItsViewportAndFillsTheBarsWithTheBarColour) {
   eng::SdlDrawDevice sdl(renderer_);
   sdl.SetViewport({40, 20, 160, 280});
   sdl.BeginFrame(160, 280, Color{0, 1, 0, 1});
@@ -231,7 +231,8 @@ TEST_F(SdlDrawDeviceTest, DrawsIntoItsViewportAndBlacksOutTheRest) {
     const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
     return Color32{p[0], p[1], p[2], p[3]};
   };
-  EXPECT_EQ(px(10, 100), (Color32{0, 0, 0, 255})) << "bar left of the screen";
+  const Color32 bar = eng::kBarColor.To32();
+  EXPECT_EQ(px(10, 100), (Color32{bar.r, bar.g, bar.b, 255})) << "bar left of the screen";
   EXPECT_EQ(px(45, 20 + 280 - 5), (Color32{255, 0, 0, 255})) << "lower-left corner of the screen";
   EXPECT_EQ(px(100, 100), (Color32{0, 255, 0, 255}));
 }

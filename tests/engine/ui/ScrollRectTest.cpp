@@ -162,4 +162,51 @@ TEST_F(ScrollRectTest, InertiaCarriesAFlickOnAndThenStops) {
   EXPECT_EQ(s->velocity(), glm::vec2(0.0f));
 }
 
+// The wheel over a view: one notch moves the content by scrollSensitivity; a sideways-only
+// view takes the wheel's up/down as left/right, and sideways swipes as they come.
+TEST_F(ScrollRectTest, WheelAndSwipesScrollTheViewUnderThePointer) {
+  eng::ScrollRect* v = View("Vertical", {100, 100}, 1200);
+  v->scrollSensitivity = 100;
+  h.Step();
+  auto wheel = [&](glm::vec2 at, glm::vec2 delta) {
+    h.engine().input().PushScroll(at, delta);
+    h.Step();
+  };
+  wheel({300, 300}, {0, -1});  // wheel down: what lies below comes into view
+  EXPECT_FLOAT_EQ(ContentTop(v), 600.0f);
+  wheel({300, 300}, {0, 3});  // up past the top: clamped
+  EXPECT_FLOAT_EQ(ContentTop(v), 500.0f);
+  wheel({900, 900}, {0, -1});  // not over the view
+  EXPECT_FLOAT_EQ(ContentTop(v), 500.0f);
+  wheel({300, 300}, {0, -0.25f});  // a touchpad's fraction of a notch
+  EXPECT_FLOAT_EQ(ContentTop(v), 525.0f);
+
+  // A horizontal list: 400 wide view, 1000 wide content starting at the left.
+  eng::Image* view = MakeImage(h.engine(), canvas, "Row", {100, 1000}, {400, 300}, {1, 1, 1, 1});
+  eng::GameObject* content = MakeRect(h.engine(), &view->gameObject(), "Content", {0, 0}, {1000, 300});
+  content->transform().SetAnchors({0, 0}, {0, 0});
+  content->transform().SetPivot({0, 0});
+  auto* row = view->gameObject().AddComponent<eng::ScrollRect>();
+  row->content = content;
+  row->vertical = false;
+  row->inertia = false;
+  row->scrollSensitivity = 100;
+  h.Step();
+  auto left = [&] { return content->transform().worldRect().min().x; };
+  ASSERT_FLOAT_EQ(left(), 100.0f);
+  wheel({300, 1100}, {0, -2});  // wheel down: scrolls right, the content moves left
+  EXPECT_FLOAT_EQ(left(), -100.0f);
+  wheel({300, 1100}, {0, 1});  // wheel up: back to the left
+  EXPECT_FLOAT_EQ(left(), 0.0f);
+  wheel({300, 1100}, {1.5f, 0});  // a swipe to the right
+  EXPECT_FLOAT_EQ(left(), -150.0f);
+  wheel({300, 1100}, {0, -20});  // far past the end: clamped at the right edge
+  EXPECT_FLOAT_EQ(left(), -500.0f);
+  EXPECT_FLOAT_EQ(row->normalizedPosition().x, 1.0f);
+
+  row->SetEnabled(false);
+  wheel({300, 1100}, {0, 5});
+  EXPECT_FLOAT_EQ(left(), -500.0f) << "a disabled view does not scroll";
+}
+
 }  // namespace
