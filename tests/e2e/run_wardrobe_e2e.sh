@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End-to-end: the real game scene in a real window under Xvfb, dressed with real clicks
-# (xdotool): five categories, undo twice, take everything off. Window dumps are checked
+# End-to-end: the real game scene in a real window under Xvfb, entered from the town map and
+# dressed with real clicks (xdotool): five categories, undo twice, take everything off. Window dumps are checked
 # and kept as PNG files in WT_E2E_KEEP (if set) for a person to look at.
 # Usage: run_wardrobe_e2e.sh GAME PIXELS CONTENT_DIR
 set -euo pipefail
@@ -34,6 +34,11 @@ wait_count() {
 click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 tab() { local n; n=$(count_log click); click "$1" 708; wait_count click $((n + 1)); }
 card() { click $((75 + 122 * $1)) 845; wait_log "$log" "$2" 10; }
+# keep_png NAME: the dump NAME.xwd as NAME.png, also kept in WT_E2E_KEEP (if set).
+keep_png() {
+  "$pixels" topng "$work/$1.xwd" "$work/$1.png"
+  if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/"; fi
+}
 # shot NAME [BEFORE]: dumps the window once it has been drawn (not one colour), looks other
 # than the dump BEFORE (the click has been handled), and nothing on it moves any more
 # (confetti has settled).
@@ -53,11 +58,27 @@ shot() {
     sleep 0.25
   done
   [ -n "$prev" ] || fail "shot $1: the window stayed blank or unchanged"
-  "$pixels" topng "$work/$1.xwd" "$work/$1.png"
-  if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/"; fi
+  keep_png "$1"
+}
+# glance NAME: dumps the window as soon as it has been drawn, for screens that never stand
+# still (the newest shop on the map rocks all the time).
+glance() {
+  local i
+  for i in $(seq 1 120); do
+    xwd -silent -id "$win" >"$work/$1.xwd"
+    if "$pixels" varied "$work/$1.xwd" >/dev/null; then
+      keep_png "$1"
+      return 0
+    fi
+    sleep 0.25
+  done
+  fail "glance $1: the window stayed blank"
 }
 doll="0.25 0.1 0.72 0.68"  # the doll's box in the window, as fractions
 
+# The game scene opens on the town map; the Play button enters the boutique (stage 0).
+glance map
+click 415 900 && wait_log "$log" "[I] STAGECHANGE1" 10
 shot start
 card 1 "[I] stickers/dress/dress_2"
 tab 157 && card 0 "[I] stickers/blouses/blouses_1"
