@@ -32,9 +32,7 @@ void PlayerMovement::Move(eng::GameObject* toPos) {
     // A new walk ends the one under way: both would otherwise step the figure every frame.
     eng::Log::Info("A new walk ends the one under way");
     StopCoroutine(walk_);
-    walking_ = false;
-    if (GirlWobble* wobble = bobbing.get()) wobble->StopWobble();
-    RestoreRoad();
+    EndWalk();
   }
   if (enterBuildingButton) enterBuildingButton->SetActive(false);
   walking_ = true;
@@ -46,8 +44,13 @@ void PlayerMovement::OnDisable() {
   if (!walking_) return;
   // The map was hidden in the middle of a walk (the walk's routine stops with it): she is put
   // at the destination, so the map is in order, with the button shown, when it comes back.
-  walking_ = false;
   if (eng::GameObject* to = destination_.get()) transform().SetPosition(to->transform().position());
+  EndWalk();
+}
+
+void PlayerMovement::EndWalk() {
+  walking_ = false;
+  nextTarget_ = nullptr;
   if (GirlWobble* wobble = bobbing.get()) wobble->StopWobble();
   RestoreRoad();
 }
@@ -65,35 +68,30 @@ eng::Routine PlayerMovement::MoveLerp(eng::Ref<eng::GameObject> toPos) {
   const float toY = toPos->transform().position().y;
   eng::Log::Info(FloatText(girlY) + "  :  " + FloatText(toY));
   direction = girlY > toY ? -1 : 1;
-  eng::Ref<eng::GameObject> nextTarget(FindTarget(*toPos));
+  nextTarget_ = FindTarget(*toPos);
   if (GirlWobble* wobble = bobbing.get()) wobble->StartWobble();
   for (;;) {
-    if (!toPos || !nextTarget) {
+    if (!toPos || !nextTarget_) {
       eng::Log::Warning("The walk lost its destination; she stays where she is");
-      walking_ = false;
-      RestoreRoad();
+      EndWalk();
       co_return;
     }
-    if (nextTarget.get() == &gameObject()) {
+    if (nextTarget_.get() == &gameObject()) {
       eng::Log::Warning("No road point leads on towards the destination; the walk ends here");
-      walking_ = false;
-      if (GirlWobble* wobble = bobbing.get()) wobble->StopWobble();
-      RestoreRoad();
+      EndWalk();
       co_return;
     }
-    MoveStep(*nextTarget);
+    MoveStep(*nextTarget_);
     co_await eng::NextFrame{};
-    if (!Reached(*nextTarget)) continue;
-    if (nextTarget.get() == toPos.get()) {
-      if (GirlWobble* wobble = bobbing.get()) wobble->StopWobble();
-      walking_ = false;
-      RestoreRoad();
+    if (!toPos || !nextTarget_ || !Reached(*nextTarget_)) continue;
+    if (nextTarget_.get() == toPos.get()) {
+      EndWalk();
       if (EnterBuilding* enter = en.get()) enter->EnterCurrBuilding();
       co_return;
     }
     // An intermediate waypoint: it drops out for the rest of this walk.
-    nextTarget->SetActive(false);
-    nextTarget = FindTarget(*toPos);
+    nextTarget_->SetActive(false);
+    nextTarget_ = FindTarget(*toPos);
     if (GirlWobble* wobble = bobbing.get()) wobble->StartWobble();
   }
 }

@@ -35,6 +35,8 @@ class PlayerMovement : public eng::Component {
   // at once.
   void Move(eng::GameObject* toPos);
   bool walking() const { return walking_; }
+  // The waypoint she is heading to during a walk.
+  const eng::GameObject* nextTarget() const { return nextTarget_.get(); }
 
   static void Describe(eng::TypeBuilder<PlayerMovement>& t);
 
@@ -48,12 +50,15 @@ class PlayerMovement : public eng::Component {
   eng::GameObject* FindTarget(const eng::GameObject& toPos);
   void MoveStep(const eng::GameObject& nextTarget);
   bool Reached(const eng::GameObject& nextTarget) const;
-  // Shows every road point again, tags the destination "Finish" and shows the button.
+  // The end of every walk: the wobble stops, she stands upright, and RestoreRoad.
+  void EndWalk();
+  // Shows every road point again, shows the button and tags the destination "Finish".
   void RestoreRoad();
 
   bool walking_ = false;
   eng::RoutineId walk_;
   eng::Ref<eng::GameObject> destination_;
+  eng::Ref<eng::GameObject> nextTarget_;
 };
 
 }  // namespace game
