@@ -8,6 +8,17 @@
 #include "game/kit/BackButtonManager.hpp"
 #include "game/kit/PanelCloser.hpp"
 #include "game/kit/PopUp.hpp"
+#include "game/map/Building.hpp"
+#include "game/map/EnterBuilding.hpp"
+#include "game/map/GirlWobble.hpp"
+#include "game/map/LastUnlockedBuildingRefresh.hpp"
+#include "game/map/MapBGResize.hpp"
+#include "game/map/MapScreen.hpp"
+#include "game/map/PlaneClick.hpp"
+#include "game/map/PlayerMovement.hpp"
+#include "game/map/SetPlayerModel.hpp"
+#include "game/map/TextWobble.hpp"
+#include "game/map/UnlockNextBuilding.hpp"
 #include "game/menu/StartScreen.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
@@ -26,6 +37,8 @@ void RegisterGameTypes() {
                      PopUp, PopUp2, GameManager, CategoryButton, ClothButton, ScrollBack, ScrollForth,
                      ClothImage, GirMover, MoveFrom, StageArrows, OpenListMarker, UndoDimmer, CoinLabelFit,
                      StartScreen, Ads>();
+  eng::RegisterTypes<Building, UnlockNextBuilding, LastUnlockedBuildingRefresh, EnterBuilding, SetPlayerModel,
+                     MapBGResize, PlaneClick, PlayerMovement, GirlWobble, TextWobble, MapScreen>();
   RegisterWardrobeDevCommands();
 }
 

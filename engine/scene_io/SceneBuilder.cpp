@@ -263,15 +263,32 @@ void SceneBuilder::ApplyComponents(GameObject& g, const Json& list, bool fromTem
       continue;
     }
     Component* c = nullptr;
+    GameObject* owner = &g;
     if (fromTemplate) {
-      // On a template copy, an entry sets fields of the copy's component of that type.
-      for (auto& existing : g.components())
+      // On a template copy, an entry sets fields of the copy's component of that type, on the
+      // copy itself or, with "object", on the object at that path below it.
+      if (node.contains("object")) {
+        owner = node["object"].is_string() ? g.Find(node["object"].get<std::string>()) : nullptr;
+        if (!owner) {
+          Error("\"object\" of a " + type + " entry finds no object below the copy");
+          continue;
+        }
+      }
+      for (auto& existing : owner->components())
         if (&existing->type() == info) {
           c = existing.get();
           break;
         }
+      if (!c && owner != &g) {
+        Error("\"" + node["object"].get<std::string>() + "\" has no component " + type);
+        continue;
+      }
     }
-    if (!c) c = g.AddComponentOfType(*info);
+    if (!fromTemplate && node.contains("object")) {
+      Error("\"object\" is only for entries on a template copy");
+      continue;
+    }
+    if (!c) c = owner->AddComponentOfType(*info);
     if (!c) {
       Error("component type \"" + type + "\" cannot be created");
       continue;
@@ -285,7 +302,7 @@ void SceneBuilder::ApplyComponents(GameObject& g, const Json& list, bool fromTem
 void SceneBuilder::ReadFields(Component& c, const Json& node) {
   std::string base = location_;
   for (auto it = node.begin(); it != node.end(); ++it) {
-    if (it.key() == "type") continue;
+    if (it.key() == "type" || it.key() == "object") continue;
     location_ = base + "." + it.key();
     if (it.key() == "enabled") {
       if (it.value().is_boolean()) {

@@ -13,7 +13,10 @@
 //     "children": [ <object>, ... ] }
 // or a copy of a template file with some values replaced:
 //   { "template": "templates/PopUp.json", "name": "...", "active": false, "rect": {...},
-//     "components": [ { "type": "Text", "text": "Hello" } ] }   // fields set on the copy's Text
+//     "components": [ { "type": "Text", "text": "Hello" },      // fields set on the copy's Text
+//                     { "type": "Button", "object": "Panel/Ok", "interactable": false } ] }
+//   ("object" names an object below the copy whose component of that type gets the values;
+//   the values' references are scene paths of the file that holds the copy)
 //
 // References to objects and components are scene paths from a root object of the same
 // file ("Canvas/Wardrobe/Girl"); "@templates/X.json" names a template file. Every field

@@ -20,7 +20,9 @@ float Canvas::currentScaleFactor() const {
 }
 
 void Canvas::Refresh() {
-  if (gameObject().parent()) return;
+  // Only an outermost canvas fits the screen; one inside another is part of the outer one.
+  for (const GameObject* p = gameObject().parent(); p; p = p->parent())
+    if (p->GetComponent<Canvas>()) return;
   Transform& t = transform();
   t.MakeRect();
   const ScreenInfo& sc = engine().screen();

@@ -1,7 +1,9 @@
-// Canvas: the root of a screen-space UI tree, drawn over the world. A canvas at the scene
-// root fits itself to the screen whenever it is woken, drawn or hit-tested and in the layout
-// phase: its rectangle is the screen size divided by the scale factor, its local scale is the
-// scale factor, centred on the screen, so world units of its subtree are screen pixels.
+// Canvas: the root of a screen-space UI tree, drawn over the world. An outermost canvas (at
+// the scene root, or under plain objects that sit at the origin unturned and unscaled, such as
+// a screen that holds world sprites and its own buttons) fits itself to the screen whenever it
+// is woken, drawn or hit-tested and in the layout phase: its rectangle is the screen size
+// divided by the scale factor, its local scale is the scale factor, centred on the screen, so
+// world units of its subtree are screen pixels.
 // The scale factor comes from a CanvasScaler on the same object, else from scaleFactor.
 // Canvases are drawn by sortingOrder, then in hierarchy order; a canvas inside another
 // canvas is just part of the outer one.
@@ -17,7 +19,7 @@ class Canvas : public Component, public ScreenSpaceRoot {
   int order = 0;             // scene field "sortingOrder"
   float scaleFactor = 1.0f;  // used when there is no CanvasScaler
 
-  // Fits a root canvas to the screen (no effect on a nested canvas).
+  // Fits an outermost canvas to the screen (no effect on a canvas inside another).
   void Refresh();
   // The factor from canvas units to screen pixels.
   float currentScaleFactor() const;

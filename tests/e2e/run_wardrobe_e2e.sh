@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# End-to-end: the real game scene in a real window under Xvfb, dressed with real clicks
-# (xdotool): five categories, undo twice, take everything off. Then what a player runs into:
-# taps at the tab row's edges hit the tabs, the wheel scrolls the list, the stage arrows are
-# back after leaving and re-entering, a fast double tap on the start button puts nothing on,
-# and a headless screenshot at 1280x720 shows what the 1280x720 window shows. Window dumps
-# are checked and kept as PNG files in WT_E2E_KEEP (if set) for a person to look at.
+# End-to-end: the real game scene in a real window under Xvfb, entered from the town map and
+# dressed with real clicks (xdotool): five categories, undo twice, take everything off. Then
+# what a player runs into: taps at the tab row's edges hit the tabs, the wheel scrolls the list,
+# the stage arrows are back after leaving and re-entering, a fast double tap on the start button
+# puts nothing on, and a headless screenshot at 1280x720 shows what the 1280x720 window shows.
+# Window dumps are checked and kept as PNG files in WT_E2E_KEEP (if set) for a person to look at.
 # Usage: run_wardrobe_e2e.sh GAME PIXELS CONTENT_DIR
 set -euo pipefail
 game=$1
@@ -46,6 +46,11 @@ wait_count_all() {
 click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 tab() { local n; n=$(count_log click); click "$1" 708; wait_count click $((n + 1)); }
 card() { click $((75 + 122 * $1)) 845; wait_log "$log" "$2" 10; }
+# keep_png NAME: the dump NAME.xwd as NAME.png, also kept in WT_E2E_KEEP (if set).
+keep_png() {
+  "$pixels" topng "$work/$1.xwd" "$work/$1.png"
+  if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/"; fi
+}
 # shot NAME [BEFORE]: dumps the window once it has been drawn (not one colour), looks other
 # than the dump BEFORE (the click has been handled), and nothing on it moves any more
 # (confetti has settled).
@@ -65,8 +70,21 @@ shot() {
     sleep 0.25
   done
   [ -n "$prev" ] || fail "shot $1: the window stayed blank or unchanged"
-  "$pixels" topng "$work/$1.xwd" "$work/$1.png"
-  if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/"; fi
+  keep_png "$1"
+}
+# glance NAME: dumps the window as soon as it has been drawn, for screens that never stand
+# still (the newest shop on the map rocks all the time).
+glance() {
+  local i
+  for i in $(seq 1 120); do
+    xwd -silent -id "$win" >"$work/$1.xwd"
+    if "$pixels" varied "$work/$1.xwd" >/dev/null; then
+      keep_png "$1"
+      return 0
+    fi
+    sleep 0.25
+  done
+  fail "glance $1: the window stayed blank"
 }
 doll="0.25 0.1 0.72 0.68"  # the doll's box in the window, as fractions
 list="0.04 0.8 0.96 0.95"  # the item list
@@ -74,6 +92,9 @@ arrow_left="0.02 0.71 0.09 0.76"
 arrow_right="0.91 0.71 0.98 0.76"
 count_all() { grep -c -- "$1" "$log" || true; }
 
+# The game scene opens on the town map; the Play button enters the boutique (stage 0).
+glance map
+click 415 900 && wait_log "$log" "[I] STAGECHANGE1" 10
 shot start
 
 # The tab row's outermost tabs take taps up to their edges; the arrows beside them do not.
@@ -134,6 +155,9 @@ hairs=$(count_log "stickers/hair/hair_3")
 xdotool mousemove --window "$win" 270 825 click --repeat 2 --delay 150 1
 wait_count "Scene 1 loaded" 2
 wait_count "stickers/hair/hair_3" $((hairs + 1))
+# The game opens on the map again; entering the boutique shows the wardrobe with both arrows.
+glance map2
+click 415 900 && wait_count STAGECHANGE1 2
 shot again menu
 "$pixels" region-same "$work/start.png" "$work/again.png" $arrow_left 0.02 || fail "no back arrow after re-entering"
 "$pixels" region-same "$work/start.png" "$work/again.png" $arrow_right 0.02 || fail "no forward arrow after re-entering"

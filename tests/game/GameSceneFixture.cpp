@@ -34,10 +34,19 @@ game::GameModel& GameSceneFixture::model() {
   return game::Model(h.engine());
 }
 
-void GameSceneFixture::StartGame() {
+void GameSceneFixture::StartOnMap() {
   game::LoadScene(h.engine(), "game");
   h.Step(3);
   ASSERT_NE(game::GameManager::inst.get(), nullptr) << "the game scene did not load";
+}
+
+void GameSceneFixture::StartGame() {
+  StartOnMap();
+  eng::GameObject* map = h.engine().Find(kMapPath);
+  ASSERT_NE(map, nullptr) << "the game scene has no town map";
+  map->SetActive(false);
+  h.Step();
+  ASSERT_TRUE(gm().gameObject().activeInHierarchy()) << "putting the map away shows the wardrobe";
 }
 
 void GameSceneFixture::LeaveAndReturn() {

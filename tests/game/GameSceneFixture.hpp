@@ -24,7 +24,11 @@ class GameSceneFixture : public ::testing::Test {
   GameSceneFixture();
   ~GameSceneFixture() override;
 
-  // Loads the game scene (scene 1) and runs until its start-up is done.
+  // Loads the game scene (scene 1) and runs until its start-up is done: the town map is
+  // shown, the wardrobe (started) hidden under it.
+  void StartOnMap();
+  // StartOnMap, then the map screen is put away without entering a building, so the wardrobe
+  // is shown exactly as its start-up left it.
   void StartGame();
   // Leaves for the menu (scene 0, an empty stand-in here) and comes back.
   void LeaveAndReturn();
@@ -43,6 +47,7 @@ class GameSceneFixture : public ::testing::Test {
   void Tap(const std::string& path) { ASSERT_TRUE(h.Tap(path)); }
   void Back();
 
+  static constexpr const char* kMapPath = "Map";
   static std::string WardrobePath(const std::string& rest) { return "Canvas/Wardrobe/" + rest; }
 
   testing_support::UiHarness h;

@@ -1,0 +1,63 @@
+#include "game/map/Building.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/render/SpriteField.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/ads/Ads.hpp"
+#include "game/kit/LogText.hpp"
+#include "game/map/EnterBuilding.hpp"
+#include "game/map/PlayerMovement.hpp"
+#include "game/model/GameModel.hpp"
+
+namespace game {
+
+void Building::Describe(eng::TypeBuilder<Building>& t) {
+  t.Field("pm", &Building::pm);
+  t.Field("entrancePoint", &Building::entrancePoint);
+  t.Field("buildingNumber", &Building::buildingNumber);
+  t.Field("unlockedSprite", &Building::unlockedSprite);
+  t.Field("locked", &Building::locked);
+  t.Operation("UnlockBuilding", &Building::UnlockBuilding);
+}
+
+int& Building::currentBuilding() const {
+  return Model(*this).session.currentBuilding;
+}
+
+int& Building::lastUnlockedBuilding() const {
+  return Model(*this).session.lastUnlockedBuilding;
+}
+
+void Building::Start() {
+  if (buildingNumber == 0) UnlockBuilding();
+}
+
+void Building::UnlockBuilding() {
+  int& newest = lastUnlockedBuilding();
+  if (buildingNumber > newest) newest = buildingNumber;
+  if (auto* renderer = gameObject().GetComponent<eng::SpriteRenderer>()) renderer->sprite = unlockedSprite;
+  locked = false;
+}
+
+void Building::OnPointerClick(eng::PointerEventData&) {
+  if (locked) return;
+  int& current = currentBuilding();
+  if (buildingNumber != current) {
+    current = buildingNumber;
+    if (entrancePoint) {
+      eng::Log::Info(PositionText(entrancePoint->transform().position()));
+      if (PlayerMovement* walker = pm.get()) walker->Move(entrancePoint.get());
+    }
+  }
+  // While the girl walks the enter-building button is hidden, so none is found.
+  EnterBuilding* enter = engine().FindObjectOfType<EnterBuilding>();
+  if (!enter) return;
+  enter->EnterCurrBuilding();
+  try {
+    if (Ads* ads = Ads::inst.get()) ads->ShowBannerAd();
+  } catch (...) {
+    eng::Log::Info("Banner error");
+  }
+}
+
+}  // namespace game
