@@ -3,6 +3,7 @@
 #include "engine/render/SpriteField.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/finddiff/FindDiffManager.hpp"
+#include "game/kit/UIZoomImage.hpp"
 
 namespace game {
 
@@ -13,7 +14,10 @@ void FindDiffCopyImage::Describe(eng::TypeBuilder<FindDiffCopyImage>& t) {
 void FindDiffCopyImage::OnEnable() {
   FindDiffManager* manager = FindDiffManager::inst.get();
   eng::GameObject* bottom = manager ? manager->bottomImg.get() : nullptr;
-  if (eng::Image* img = bottom ? bottom->GetComponent<eng::Image>() : nullptr) img->sprite = diffPic;
+  if (!bottom) return;
+  if (eng::Image* img = bottom->GetComponent<eng::Image>()) img->sprite = diffPic;
+  // A new top picture comes unzoomed; the bottom one matches it.
+  if (UIZoomImage* zoom = bottom->GetComponent<UIZoomImage>()) zoom->ResetZoom();
 }
 
 }  // namespace game

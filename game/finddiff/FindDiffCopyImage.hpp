@@ -1,5 +1,6 @@
 // FindDiffCopyImage: inside each picture template; each time the picture is shown, the bottom
-// picture (FindDiffManager's bottomImg) shows the altered image `diffPic`.
+// picture (FindDiffManager's bottomImg) shows the altered image `diffPic`, unzoomed like the new
+// top picture.
 #pragma once
 
 #include <memory>

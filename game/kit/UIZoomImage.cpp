@@ -28,6 +28,11 @@ glm::vec3 UIZoomImage::ClampDesiredScale(glm::vec3 desired) const {
   return desired;
 }
 
+void UIZoomImage::ResetZoom() {
+  transform().SetLocalScale(initialScale);
+  OnScroll(0);
+}
+
 void UIZoomImage::OnScroll(float plus) {
   const glm::vec3 desired = transform().localScale() + glm::vec3(zoomSpeed * plus);
   const glm::vec3 scale = ClampDesiredScale(desired);

@@ -20,6 +20,8 @@ class UIZoomImage : public eng::Component {
 
   // One zoom step: positive enlarges, negative shrinks.
   void OnScroll(float plus);
+  // Back to the unzoomed scale and place.
+  void ResetZoom();
   // Per axis: at least initialScale, then at most initialScale * maxZoom.
   glm::vec3 ClampDesiredScale(glm::vec3 desiredScale) const;
 
