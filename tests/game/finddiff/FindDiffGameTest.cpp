@@ -358,7 +358,9 @@ TEST_F(FindDiffGameTest, OnceEveryPictureIsWonThePicturesStartOverWithoutTheLast
     ASSERT_TRUE(fd().endScreen->activeSelf());
     fd().OkSequence();
     h.Step(2);
-    if (round < 7) EXPECT_EQ(fd().templateList.size(), 7u - round);
+    if (round < 7) {
+      EXPECT_EQ(fd().templateList.size(), 7u - static_cast<size_t>(round));
+    }
   }
   EXPECT_EQ(std::set<std::string>(order.begin(), order.begin() + 8).size(), 8u) << "each picture once";
   EXPECT_NE(order[8], order[7]) << "the new round does not start with the picture just won";
