@@ -69,6 +69,7 @@ void FindDiffManager::PlaceTemplate(int index) {
   }
   topObj = engine().Instantiate(*original, artAnchor.get());
   topObj->SetAsFirstSibling();
+  eng::Log::Info("FindDiffManager: picture " + original->name());
 }
 
 void FindDiffManager::ChooseRandomTemplate() {
