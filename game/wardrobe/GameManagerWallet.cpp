@@ -23,6 +23,11 @@ void GameManager::InitPlayerPrefMoney() {
 
 void GameManager::OnBalanceChanged(int oldBalance, int newBalance) {
   currentMoney = newBalance;
+  // Hidden (another screen is up), the wardrobe cannot count: it shows the new balance at once.
+  if (!isActiveAndEnabled()) {
+    ShowAmount(moneyCount.get(), newBalance);
+    return;
+  }
   StartCoroutine(MoneyTick(newBalance, oldBalance));
 }
 

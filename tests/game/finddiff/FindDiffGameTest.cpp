@@ -156,6 +156,7 @@ TEST_F(FindDiffGameTest, FindingEveryDifferenceTicksTheMarksWinsPaysAndGoesBack)
   h.Step(2);
   EXPECT_FALSE(fd().diffSceneObj->activeSelf());
   EXPECT_TRUE(fd().map->activeSelf());
+  EXPECT_EQ(gm().moneyCount->text, std::to_string(coins + 20)) << "the wardrobe shows the prize, though it was hidden";
   EXPECT_TRUE(fd().startScreen->activeSelf());
   EXPECT_EQ(fd().templateList.size(), 7u);
   for (auto& t : fd().templateList) EXPECT_NE(t->name(), won);
