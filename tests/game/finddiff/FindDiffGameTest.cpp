@@ -147,6 +147,9 @@ TEST_F(FindDiffGameTest, FindingEveryDifferenceTicksTheMarksWinsPaysAndGoesBack)
   EXPECT_EQ(Lives(), "10") << "hits cost nothing";
   EXPECT_FALSE(fd().hp->timer->enabled()) << "the countdown stops behind the win screen";
   EXPECT_EQ(model().wallet.Balance(), coins + 20);
+  EXPECT_EQ(engine().Find(ScreenPath("WinScreen/Panel/Coins/Amount"))->GetComponent<eng::Text>()->text,
+            std::to_string(coins + 20))
+      << "the win screen shows the balance with the prize";
 
   // A second tap on a found spot: particles only.
   TapAt(Centre(&top[0]->gameObject()));
@@ -156,7 +159,8 @@ TEST_F(FindDiffGameTest, FindingEveryDifferenceTicksTheMarksWinsPaysAndGoesBack)
   h.Step(2);
   EXPECT_FALSE(fd().diffSceneObj->activeSelf());
   EXPECT_TRUE(fd().map->activeSelf());
-  EXPECT_EQ(gm().moneyCount->text, std::to_string(coins + 20)) << "the wardrobe shows the prize, though it was hidden";
+  EXPECT_EQ(gm().moneyCount->text, std::to_string(coins + 20))
+      << "the wardrobe shows the prize, though it was hidden";
   EXPECT_TRUE(fd().startScreen->activeSelf());
   EXPECT_EQ(fd().templateList.size(), 7u);
   for (auto& t : fd().templateList) EXPECT_NE(t->name(), won);
