@@ -5,9 +5,28 @@
 #include "game/audio/Audio.hpp"
 #include "game/audio/OnEnablePlay.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/finddiff/CheckMarkObj.hpp"
+#include "game/finddiff/DiffCircleClick.hpp"
+#include "game/finddiff/DifferenceObject.hpp"
+#include "game/finddiff/FindDiffCopyImage.hpp"
+#include "game/finddiff/FindDiffFlow.hpp"
+#include "game/finddiff/FindDiffManager.hpp"
+#include "game/finddiff/FindDiffMoneyPanel.hpp"
+#include "game/finddiff/FindDiffOnImageClick.hpp"
+#include "game/finddiff/FindDiffPictureBook.hpp"
+#include "game/finddiff/FindDiffPopOnDisable.hpp"
+#include "game/finddiff/FindDiffWinScreen.hpp"
+#include "game/finddiff/Health.hpp"
+#include "game/finddiff/HintButton.hpp"
+#include "game/finddiff/ImageOnClick.hpp"
+#include "game/finddiff/PositionalParticleManager.hpp"
+#include "game/finddiff/Timer.hpp"
 #include "game/kit/BackButtonManager.hpp"
 #include "game/kit/PanelCloser.hpp"
 #include "game/kit/PopUp.hpp"
+#include "game/kit/SyncImageScroll.hpp"
+#include "game/kit/TimeCounter.hpp"
+#include "game/kit/UIZoomImage.hpp"
 #include "game/map/Building.hpp"
 #include "game/map/EnterBuilding.hpp"
 #include "game/map/GirlWobble.hpp"
@@ -39,6 +58,11 @@ void RegisterGameTypes() {
                      StartScreen, Ads>();
   eng::RegisterTypes<Building, UnlockNextBuilding, LastUnlockedBuildingRefresh, EnterBuilding, SetPlayerModel,
                      MapBGResize, PlaneClick, PlayerMovement, GirlWobble, TextWobble, MapScreen>();
+  eng::RegisterTypes<SyncImageScroll, UIZoomImage, TimeCounter>();
+  eng::RegisterTypes<FindDiffManager, CheckMarkObj, FindDiffMoneyPanel, FindDiffPopOnDisable,
+                     DifferenceObject, DiffCircleClick, FindDiffOnImageClick, FindDiffCopyImage, HintButton,
+                     Health, Timer, PositionalParticleManager, ImageOnClick, FindDiffPictureBook,
+                     FindDiffFlow, FindDiffWinScreen>();
   RegisterWardrobeDevCommands();
 }
 

@@ -1,7 +1,9 @@
 #include "engine/core/MathUtil.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace eng {
 
@@ -46,6 +48,18 @@ float Clamp01(float v) {
 }
 float Lerp(float a, float b, float t) {
   return a + (b - a) * Clamp01(t);
+}
+
+std::string ToString(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+std::string ToString(glm::vec2 v) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "(%.1f, %.1f)", static_cast<double>(v.x), static_cast<double>(v.y));
+  return buf;
 }
 
 }  // namespace eng

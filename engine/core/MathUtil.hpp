@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 namespace eng {
 
@@ -16,5 +17,10 @@ glm::vec3 ToEulerDegrees(glm::quat q);
 glm::quat NLerp(glm::quat a, glm::quat b, float t);
 float Clamp01(float v);
 float Lerp(float a, float b, float t);  // t clamped to 0..1
+
+// The engine's text forms for log lines: a float in its shortest exact form ("0.5", "1"), a
+// 2-vector with one decimal per value ("(540.0, 960.0)").
+std::string ToString(float v);
+std::string ToString(glm::vec2 v);
 
 }  // namespace eng

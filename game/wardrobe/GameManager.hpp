@@ -109,6 +109,7 @@ class GameManager : public eng::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -23,7 +23,17 @@ void GameManager::InitPlayerPrefMoney() {
 
 void GameManager::OnBalanceChanged(int oldBalance, int newBalance) {
   currentMoney = newBalance;
+  // Hidden (another screen is up), the wardrobe cannot count: it shows the new balance at once.
+  if (!isActiveAndEnabled()) {
+    ShowAmount(moneyCount.get(), newBalance);
+    return;
+  }
   StartCoroutine(MoneyTick(newBalance, oldBalance));
+}
+
+void GameManager::OnDisable() {
+  // Hiding the wardrobe stops a count under way; its label must not stay between two balances.
+  ShowAmount(moneyCount.get(), Model(*this).wallet.Balance());
 }
 
 void GameManager::AddMoney(int amount) {

@@ -176,12 +176,18 @@ WT_CONTENT_DIR=$content "$game" --scene 1 --window 1280x720 --data-dir "$work/wi
 game_pid=$!
 wait_log "$log" "stickers/hair/hair_3" 60
 win=$(xdotool search --sync --onlyvisible --name '^Wardrobe Town$' | head -n1)
+# The map never stands still (the newest shop rocks): compare the wardrobe of the boutique.
+sleep 1
+xdotool mousemove --window "$win" 748 675 click 1  # Play, in the letterboxed game screen
+wait_log "$log" "[I] STAGECHANGE1" 20
+sleep 3
 shot wide
 "$pixels" size "$work/wide.xwd" | grep -qx 1280x720 || fail "the window is not 1280x720"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
-printf 'wait-frames 30\nscreenshot %s\nquit\n' "$work/headless-wide.png" >"$work/wide.txt"
+printf 'wait-frames 30\ntap Map/UI/EnterButton\nlog-wait STAGECHANGE1 20\nwait-seconds 3\nscreenshot %s\nquit\n' \
+  "$work/headless-wide.png" >"$work/wide.txt"
 WT_CONTENT_DIR=$content "$game" --headless --scene 1 --window 1280x720 --data-dir "$work/headless-data" \
   --cache-dir "$work/cache" --script "$work/wide.txt" --log "$work/headless.log" 2>"$work/headless.err" ||
   fail "the headless run failed"

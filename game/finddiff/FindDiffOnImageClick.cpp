@@ -1,0 +1,21 @@
+#include "game/finddiff/FindDiffOnImageClick.hpp"
+
+#include "engine/particles/ParticleSystem.hpp"
+#include "game/audio/Audio.hpp"
+#include "game/finddiff/FindDiffManager.hpp"
+#include "game/finddiff/Health.hpp"
+#include "game/finddiff/PositionalParticleManager.hpp"
+
+namespace game {
+
+void FindDiffOnImageClick::OnPointerClick(eng::PointerEventData& e) {
+  if (FindDiffManager* manager = FindDiffManager::inst.get())
+    if (Health* hp = manager->hp.get()) hp->CheckCondition();
+  PlaySound("lostALife");
+  PositionalParticleManager* ppm = PositionalParticleManager::inst.get();
+  if (!ppm) return;
+  ppm->MoveToTap(ppm->toMoveLoose.get(), e.position, PositionalParticleManager::Depth::Zero);
+  if (ppm->loosePs) ppm->loosePs->Play();
+}
+
+}  // namespace game
