@@ -94,6 +94,7 @@ for n in 1 2 3; do
 done
 [ "$(count_log " DIRECTION  1 roadPoints Y ")" -gt 0 ] || fail "the walks wrote no direction lines"
 grep -qxF "[I] MoRE" "$log" || fail "no waypoint was taken on the way up"
+[ "$(grep -cxF "[I] STAGECHANGE" "$log")" -eq 4 ] || fail "four entries should log STAGECHANGE four times"
 
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
