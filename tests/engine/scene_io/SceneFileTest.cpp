@@ -199,6 +199,29 @@ TEST_F(SceneFileTest, TemplatesGiveIndependentCopiesWhoseReferencesPointIntoThem
   EXPECT_EQ(third->GetComponent<Probe>()->count, 2);
 }
 
+TEST_F(SceneFileTest, ACopyEntryCanSetAComponentBelowTheCopyWithTheFilesOwnPaths) {
+  Write("templates/screen.json", R"({"object": {"name": "Screen",
+      "children": [{"name": "Ok", "components": [{"type": "Probe", "count": 1}]}]}})");
+  Write("scene.json", R"({"objects": [{"name": "Wardrobe"},
+      {"template": "templates/screen.json", "components": [
+        {"type": "Probe", "object": "Ok", "count": 5, "other": "Wardrobe"}]}]})");
+  ASSERT_TRUE(Load("scene.json"));
+  ASSERT_NE(h.engine().Find("screen/Ok"), nullptr) << "a copy without a name is named after its file";
+  auto* ok = h.engine().Find("screen/Ok")->GetComponent<Probe>();
+  EXPECT_EQ(ok->count, 5);
+  EXPECT_EQ(ok->other.get(), h.engine().Find("Wardrobe")) << "a path of the file that holds the copy";
+  EXPECT_EQ(h.engine().Find("screen")->GetComponent<Probe>(), nullptr) << "nothing added to the copy itself";
+
+  Write("bad1.json", R"({"objects": [{"template": "templates/screen.json", "components": [
+        {"type": "Probe", "object": "Nope", "count": 5}]}]})");
+  EXPECT_NE(Error("bad1.json").find("\"object\" of a Probe entry finds no object below the copy"),
+            std::string::npos);
+  Write("bad2.json", R"({"objects": [{"template": "templates/screen.json", "components": [
+        {"type": "Probe", "object": "", "count": 5}]}, {"name": "Plain", "components": [
+        {"type": "Probe", "object": "X"}]}]})");
+  EXPECT_NE(Error("bad2.json").find("\"object\" is only for entries on a template copy"), std::string::npos);
+}
+
 TEST_F(SceneFileTest, FailedSceneLoadKeepsTheRunningScene) {
   Write("good.json", R"({"objects": [{"name": "Good", "components": [{"type": "Probe"}]}]})");
   Write("bad.json",

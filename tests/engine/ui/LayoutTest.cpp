@@ -183,6 +183,24 @@ TEST(CanvasScalerTest, FactorsForWindowSizesAndTheCanvasFitsTheScreen) {
   }
 }
 
+TEST(CanvasScalerTest, AnOutermostCanvasUnderPlainObjectsFitsTheScreenOneInsideACanvasDoesNot) {
+  testing_support::UiHarness h(540, 960);
+  // A screen that holds world sprites and its own buttons: a plain object with a canvas inside.
+  eng::GameObject* screen = h.Create("Screen");
+  eng::GameObject* ui = MakeCanvas(h.engine(), "UI");
+  ui->SetParent(screen);
+  eng::GameObject* inner = MakeCanvas(h.engine(), "Inner");
+  inner->SetParent(ui);
+  inner->transform().SetSizeDelta({100, 100});
+  h.Step();
+  const eng::Rect world = ui->transform().worldRect();
+  EXPECT_NEAR(world.x, 0, 1e-3f);
+  EXPECT_NEAR(world.y, 0, 1e-3f);
+  EXPECT_NEAR(world.width, 540, 1e-2f);
+  EXPECT_NEAR(world.height, 960, 1e-2f);
+  EXPECT_NEAR(inner->transform().rectSize().x, 100, 1e-3f) << "a canvas inside another keeps its rectangle";
+}
+
 TEST(CanvasScalerTest, ExpandAndShrinkAndConstantPixelSize) {
   eng::CanvasScaler s;
   s.screenMatchMode = eng::CanvasScaler::ScreenMatchMode::Expand;
