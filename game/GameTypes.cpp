@@ -13,6 +13,7 @@
 #include "game/finddiff/FindDiffManager.hpp"
 #include "game/finddiff/FindDiffMoneyPanel.hpp"
 #include "game/finddiff/FindDiffOnImageClick.hpp"
+#include "game/finddiff/FindDiffPictureArt.hpp"
 #include "game/finddiff/FindDiffPictureBook.hpp"
 #include "game/finddiff/FindDiffPopOnDisable.hpp"
 #include "game/finddiff/FindDiffWinScreen.hpp"
@@ -62,7 +63,7 @@ void RegisterGameTypes() {
   eng::RegisterTypes<FindDiffManager, CheckMarkObj, FindDiffMoneyPanel, FindDiffPopOnDisable,
                      DifferenceObject, DiffCircleClick, FindDiffOnImageClick, FindDiffCopyImage, HintButton,
                      Health, Timer, PositionalParticleManager, ImageOnClick, FindDiffPictureBook,
-                     FindDiffFlow, FindDiffWinScreen>();
+                     FindDiffPictureArt, FindDiffFlow, FindDiffWinScreen>();
   RegisterWardrobeDevCommands();
 }
 

@@ -6,10 +6,9 @@
 #include "engine/assets/Resources.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
-#include "game/finddiff/FindDiffCopyImage.hpp"
 #include "game/finddiff/FindDiffManager.hpp"
+#include "game/finddiff/FindDiffPictureArt.hpp"
 
 namespace game {
 
@@ -64,10 +63,11 @@ int FindDiffPictureBook::Build(const std::string& jsonText) {
       engine().DiscardDetached(root);
       return made;
     }
-    if (eng::Image* img = picture->GetComponent<eng::Image>())
-      img->sprite = eng::Resources::LoadSprite(pair.value("a", std::string()));
-    if (FindDiffCopyImage* copy = root->GetComponentInChildren<FindDiffCopyImage>(true))
-      copy->diffPic = eng::Resources::LoadSprite(pair.value("b", std::string()));
+    // The art is loaded when a copy is placed, not for every template.
+    FindDiffPictureArt* art = root->GetComponent<FindDiffPictureArt>();
+    if (!art) art = root->AddComponent<FindDiffPictureArt>();
+    art->picture = pair.value("a", std::string());
+    art->altered = pair.value("b", std::string());
     const glm::vec2 size = picture->transform().rectSize();
     int n = 0;
     for (const auto& s : pair["spots"]) {

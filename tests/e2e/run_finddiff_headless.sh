@@ -14,12 +14,14 @@ e2e_setup
 seed=7
 screen=Canvas/FindDiff/Screen
 
-# run NAME: plays $work/NAME.txt headless with a fresh data folder; the log is $work/NAME.log.
+# run NAME [SWITCHES]: plays $work/NAME.txt headless with a fresh data folder; the log is
+# $work/NAME.log.
 run() {
   local name=$1 got=0
+  shift
   rm -rf "$work/data"
   "$game" --headless --scene 1 --seed "$seed" --data-dir "$work/data" --cache-dir "$work/cache" \
-    --script "$work/$name.txt" --frames 8000 --log "$work/$name.log" >"$work/$name.out" 2>&1 || got=$?
+    --script "$work/$name.txt" --frames 8000 --log "$work/$name.log" "$@" >"$work/$name.out" 2>&1 || got=$?
   [ "$got" -eq 0 ] || fail "$name: exit code $got"
 }
 expect_line() {
@@ -82,7 +84,8 @@ expect_line win "FindDiff: puzzle won, 20 coins"
 run misses
 [ "$(grep -c "FindDiffManager: picture $picture" "$work/misses.log")" -ge 2 ] || fail "misses: the retry is not the same picture"
 
-# Lose by time: a minute passes, then the time-up screen's retry (it must be shown).
+# Lose by time: a minute passes, then the time-up screen's retry (it must be shown). Frames of
+# 0.1 s keep the minute short to run.
 {
   echo "$open_and_play"
   echo "wait-seconds 60.2"
@@ -90,6 +93,6 @@ run misses
   echo "log-wait \"FindDiff: trying the same picture again\""
   echo "quit"
 } >"$work/time.txt"
-run time
+run time --fixed-dt 0.1
 
 echo "find-the-difference headless: win ($picture, $differences differences), misses, time: passed"
