@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace app {
@@ -52,13 +54,20 @@ bool ToDouble(const std::string& s, double& v) {
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
 }
 
-bool ToCount(const std::string& s, double& v) {
+// Seconds from 0 (or above it, when `above` is set) to kMaxScriptSeconds.
+bool ToSeconds(const std::string& s, double& v, bool above) {
+  return ToDouble(s, v) && (above ? v > 0 : v >= 0) && v <= kMaxScriptSeconds;
+}
+
+bool ToCount(const std::string& s, long long& v) {
   long long n = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
   if (ec != std::errc() || p != s.data() + s.size() || n < 0) return false;
-  v = double(n);
+  v = n;
   return true;
 }
+
+const std::string kSecondsLimit = std::to_string(static_cast<long long>(kMaxScriptSeconds));
 
 // One command from its arguments; an empty string on success, else the reason.
 std::string ParseCommand(const std::vector<std::string>& a, ScriptCommand& c) {
@@ -84,11 +93,14 @@ std::string ParseCommand(const std::vector<std::string>& a, ScriptCommand& c) {
     c.kind = K::Back;
   } else if (name == "wait-frames") {
     if (!(e = arity(1, 1, "wait-frames N")).empty()) return e;
-    if (!ToCount(a[1], c.number)) return "wait-frames: N must be a whole number of at least 0";
+    if (!ToCount(a[1], c.count))
+      return "wait-frames: N must be a whole number from 0 to " +
+             std::to_string(std::numeric_limits<long long>::max());
     c.kind = K::WaitFrames;
   } else if (name == "wait-seconds") {
     if (!(e = arity(1, 1, "wait-seconds S")).empty()) return e;
-    if (!ToDouble(a[1], c.number) || c.number < 0) return "wait-seconds: S must be a number of at least 0";
+    if (!ToSeconds(a[1], c.number, false))
+      return "wait-seconds: S must be a number of seconds from 0 to " + kSecondsLimit;
     c.kind = K::WaitSeconds;
   } else if (name == "screenshot") {
     if (!(e = arity(1, 1, "screenshot FILE")).empty()) return e;
@@ -100,8 +112,8 @@ std::string ParseCommand(const std::vector<std::string>& a, ScriptCommand& c) {
     c.kind = K::LogWait;
     c.text = a[1];
     c.number = kDefaultLogWaitSeconds;
-    if (a.size() == 3 && (!ToDouble(a[2], c.number) || c.number <= 0))
-      return "log-wait: the timeout must be a number of seconds above 0";
+    if (a.size() == 3 && !ToSeconds(a[2], c.number, true))
+      return "log-wait: the timeout must be a number of seconds above 0 and at most " + kSecondsLimit;
   } else if (name == "quit") {
     if (!(e = arity(0, 0, "quit")).empty()) return e;
     c.kind = K::Quit;
@@ -138,14 +150,29 @@ std::optional<Script> Script::Parse(const std::string& text, const std::string& 
 }
 
 std::optional<Script> Script::Load(const std::string& file, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = file + ": is a folder, not a script";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file + ": cannot read the script";
     return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), file, error);
+  // Read at most one byte more than allowed, so that an endless file (/dev/zero) stops at once.
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    error = file + ": cannot read the script";
+    return std::nullopt;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    error = file + ": the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+    return std::nullopt;
+  }
+  return Parse(text, file, error);
 }
 
 }  // namespace app

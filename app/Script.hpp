@@ -12,6 +12,7 @@
 // (\" and \\ inside quotes). '#' outside quotes starts a comment. Blank lines are skipped.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ struct ScriptCommand {
   int line = 0;           // 1-based line in the file
   std::string text;       // tap: scene path; screenshot: file; log-wait: the text
   glm::vec2 point{0.0f};  // tap-point
-  double number = 0;      // wait-frames, wait-seconds; log-wait: timeout in seconds
+  long long count = 0;    // wait-frames
+  double number = 0;      // wait-seconds; log-wait: timeout in seconds
 };
 
 struct Script {
@@ -34,9 +36,15 @@ struct Script {
 
   // Parses a whole script. On the first bad line: none, and `error` = "NAME:LINE: reason".
   static std::optional<Script> Parse(const std::string& text, const std::string& name, std::string& error);
+  // Reads and parses a script file; a folder, an unreadable file or one over kMaxScriptBytes is an
+  // error.
   static std::optional<Script> Load(const std::string& file, std::string& error);
 };
 
 inline constexpr double kDefaultLogWaitSeconds = 30.0;
+// Longest wait-seconds or log-wait timeout: a day.
+inline constexpr double kMaxScriptSeconds = 86400.0;
+// Larger script files are refused before they are read.
+inline constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
 }  // namespace app

@@ -129,7 +129,7 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       release_ = Release::Back;
       return false;
     case Kind::WaitFrames:
-      if (first) framesLeft_ = static_cast<long long>(c.number);
+      if (first) framesLeft_ = c.count;
       if (framesLeft_ <= 0) return true;
       --framesLeft_;
       return false;

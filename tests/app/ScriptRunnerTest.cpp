@@ -127,6 +127,12 @@ TEST_F(ScriptRunnerTest, WaitsCountFramesAndGameTime) {
   EXPECT_EQ(engine_.time().frameCount, 5 + 30 + 1);
 }
 
+TEST_F(ScriptRunnerTest, TheLargestFrameCountWaitsAndDoesNotWrapAround) {
+  auto runner = RunScript("wait-frames 9223372036854775807\nquit\n", 50);
+  EXPECT_EQ(engine_.time().frameCount, 50);
+  EXPECT_FALSE(runner->finished()) << "still waiting when the loop stops";
+}
+
 TEST_F(ScriptRunnerTest, ScreenshotWritesTheDrawnFrame) {
   const auto file = temp_.path() / "sub" / "shot.png";
   auto runner = RunScript("wait-frames 1\nscreenshot \"" + file.string() + "\"\nquit\n");
