@@ -76,6 +76,12 @@ TEST(Script, ErrorsNameTheFileAndLine) {
       {"wait-frames 9223372036854775808",
        "wait-frames: N must be a whole number from 0 to 9223372036854775807"},
       {"wait-seconds 1e10", "wait-seconds: S must be a number of seconds from 0 to 86400"},
+      {"drag 1 2 3", "usage: drag X1 Y1 X2 Y2 [FRAMES]"},
+      {"drag 1 2 3 4 0", "drag: FRAMES must be a whole number from 1 to 600"},
+      {"drag 1 2 3 1e300", "drag: X1 Y1 X2 Y2 must be numbers of canvas pixels"},
+      {"tap-point 1e300 2", "tap-point: X and Y must be numbers of canvas pixels"},
+      {"monkey", "usage: monkey FRAMES [SEED]"},
+      {"monkey 10 -1", "monkey: SEED must be a whole number"},
       {"log-wait x 1e10", "log-wait: the timeout must be a number of seconds above 0 and at most 86400"},
   };
   for (const Row& r : rows) {
@@ -115,10 +121,17 @@ TEST(Script, FilesThatAreNotScriptsAreErrors) {
 
 TEST(Script, CountsKeepTheirWholeRange) {
   std::string error;
-  auto s = Script::Parse("wait-frames 9223372036854775807\nwait-seconds 86400\n", "t.txt", error);
+  auto s = Script::Parse(
+      "wait-frames 9223372036854775807\nwait-seconds 86400\ndrag 1 2 3 4\nmonkey 500 18446744073709551615\n",
+      "t.txt", error);
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->commands[0].count, 9223372036854775807LL);
   EXPECT_EQ(s->commands[1].number, 86400.0);
+  EXPECT_EQ(s->commands[2].kind, Kind::Drag);
+  EXPECT_EQ(s->commands[2].point2, glm::vec2(3.0f, 4.0f));
+  EXPECT_EQ(s->commands[2].count, 10);
+  EXPECT_EQ(s->commands[3].kind, Kind::Monkey);
+  EXPECT_EQ(s->commands[3].seed, 18446744073709551615ULL);
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ struct BadCase {
   const char* what;
   const char* scene;
   const char* expected;
+  friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class SceneFileErrorTest : public SceneFileTest, public ::testing::WithParamInterface<BadCase> {};
