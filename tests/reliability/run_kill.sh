@@ -16,10 +16,12 @@ command -v sqlite3 >/dev/null || { echo "run_kill.sh needs the sqlite3 shell (sc
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dump() { sqlite3 "$1" "SELECT key || '=' || quote(value) FROM settings ORDER BY key" 2>/dev/null; }
-start() { "$game" --headless --scene 1 --cache-dir "$work/cache" --pictures-dir "$work/pictures" "$@"; }
+# The game itself replaces the shell (exec), so that a job started with `start ... &` has the game's
+# pid in $! and the kill reaches it; --frames bounds every run should a kill be missed.
+start() { exec "$game" --headless --scene 1 --cache-dir "$work/cache" --pictures-dir "$work/pictures" "$@"; }
 
 # What a complete first start writes.
-start --frames 2 --data-dir "$work/reference" >/dev/null 2>&1
+(start --frames 2 --data-dir "$work/reference" >/dev/null 2>&1)
 dump "$work/reference/settings.sqlite3" >"$work/reference.txt"
 defaults=$(wc -l <"$work/reference.txt")
 [ "$defaults" -gt 100 ] || { echo "a first start wrote only $defaults settings" >&2; exit 1; }
@@ -29,17 +31,18 @@ empty=0 whole=0
 for round in $(seq 1 "$rounds"); do
   data=$work/round$round
   if [ $((round % 2)) -eq 1 ]; then
-    start --data-dir "$data" >/dev/null 2>&1 &  # first start, killed during or after its writes
-    delay_ms=$((RANDOM % 400))
+    start --frames 100000 --data-dir "$data" >/dev/null 2>&1 &  # first start, killed during or after its writes
+    delay_ms=$((RANDOM % 1500))
   else
-    start --frames 2 --data-dir "$data" >/dev/null 2>&1
-    start --data-dir "$data" --script "$work/monkey.txt" >/dev/null 2>&1 &  # tapping around
+    (start --frames 2 --data-dir "$data" >/dev/null 2>&1)
+    start --frames 100000 --data-dir "$data" --script "$work/monkey.txt" >/dev/null 2>&1 &  # tapping around
     delay_ms=$((200 + RANDOM % 1500))
   fi
   pid=$!
-  sleep "$(printf '0.%03d' "$delay_ms")"
+  sleep "$((delay_ms / 1000)).$(printf "%03d" $((delay_ms % 1000)))"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  if kill -0 "$pid" 2>/dev/null; then echo "round $round: the game outlived its kill" >&2; exit 1; fi
   file=$data/settings.sqlite3
   [ -f "$file" ] || { empty=$((empty + 1)); continue; }
   verdict=$(sqlite3 "$file" "PRAGMA integrity_check" 2>&1)
@@ -58,7 +61,7 @@ for round in $(seq 1 "$rounds"); do
       exit 1
     fi
   fi
-  start --frames 1 --data-dir "$data" --log "$data/after.log" >/dev/null 2>&1
+  (start --frames 1 --data-dir "$data" --log "$data/after.log" >/dev/null 2>&1) || true
   if grep -q "is damaged" "$data/after.log"; then
     echo "round $round: the next start found the file damaged" >&2
     exit 1
