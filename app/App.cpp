@@ -88,16 +88,22 @@ int App::Run() {
 
   contentRoot_ = eng::FindContentRoot(executable_);
   eng::Resources::SetRoot(contentRoot_);
-  const std::filesystem::path startScene = contentRoot_ / game::SceneTable::Find(options_.scene)->file;
-  if (!std::filesystem::exists(startScene)) {
-    eng::Log::Error("Game content not found: no " + startScene.string() +
-                    " (set WT_CONTENT_DIR to the content folder)");
-    return kExitFailure;
+  for (const game::SceneEntry& s : game::SceneTable::All()) {
+    const std::filesystem::path file = contentRoot_ / s.file;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      eng::Log::Error("Game content not found: " + file.string() +
+                      " is not a file (set WT_CONTENT_DIR to the content folder)");
+      return kExitFailure;
+    }
   }
   store_ = eng::SettingsStore::Open(eng::SettingsStore::DefaultFile());
   eng::Prefs::Install(store_.get());
 
   eng::Engine engine;
+  // Settings written during a frame reach the file together, in one transaction at its end.
+  store_->DeferWrites(true);
+  engine.AddSystem(eng::FramePhase::EndOfFrame, [store = store_.get()] { store->Commit(); });
   if (options_.seed) engine.random().Seed(*options_.seed);
   eng::UiSystem::Install(engine);
   eng::TweenSystem::Install(engine);
@@ -170,10 +176,14 @@ int App::Run() {
   });
   loop.SetAfterFrame([&] {
     if (runner) runner->AfterFrame();
-    if (loop.framesRun() == 0) RunDevCommands();  // after the first frame, the start scene is up
+    if (loop.framesRun() == 0) {
+      RunDevCommands();  // after the first frame, the start scene is up
+      store_->Commit();  // what they wrote is on disk before the next frame, like a frame's writes
+    }
   });
   if (desktop) loop.SetPresent([&] { desktop->Present(); });
   const long long frames = loop.Run();
+  store_->Commit();
   eng::Log::Info("Stopped after " + std::to_string(frames) + " frames");
 
   int code = 0;

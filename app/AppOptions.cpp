@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "BuildSettings.hpp"
 
@@ -12,11 +13,24 @@ namespace app {
 namespace {
 
 constexpr int kMinWindowSide = 16;
-constexpr int kMaxWindowSide = 16384;
+// The frame is drawn in software into one buffer of the window's size; beyond 8192 pixels a side
+// or 16.7 million pixels (4096 x 4096; a 4K screen is 8.3 million) a frame takes gigabytes and
+// seconds.
+constexpr int kMaxWindowSide = 8192;
+constexpr long long kMaxWindowPixels = 4096LL * 4096LL;
+constexpr double kMaxFixedDt = 3600.0;
 
-bool ParseInt(std::string_view s, int& out) {
+// Plain decimal digits only: no sign, no "0x", no exponent, nothing after the number, in range.
+template <class T>
+bool ParseDecimal(std::string_view s, T& out) {
+  if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseInt(std::string_view s, int& out) {
+  return ParseDecimal(s, out);
 }
 
 // "WxH" -> sizes, or an error message.
@@ -28,6 +42,9 @@ std::string ParseWindow(const std::string& text, int& w, int& h) {
   if (w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide || h > kMaxWindowSide)
     return "--window: each side must be from " + std::to_string(kMinWindowSide) + " to " +
            std::to_string(kMaxWindowSide) + " pixels, got '" + text + "'";
+  if (static_cast<long long>(w) * h > kMaxWindowPixels)
+    return "--window: at most " + std::to_string(kMaxWindowPixels) +
+           " pixels in all (such as 4096x4096), got '" + text + "'";
   return "";
 }
 
@@ -38,13 +55,37 @@ std::string OneLine(std::string s) {
   return s;
 }
 
+// The checks of the numeric options; an empty string if all hold, else the message.
+std::string ParseNumbers(const std::string& frames, const std::string& seed, const std::string& scene,
+                         const std::string& fixedDt, AppOptions& o) {
+  if (!frames.empty() && (!ParseDecimal(frames, o.frames) || o.frames < 1))
+    return "--frames: expected a whole number from 1 to " +
+           std::to_string(std::numeric_limits<long long>::max()) + ", got '" + frames + "'";
+  if (!seed.empty()) {
+    uint64_t v = 0;
+    if (!ParseDecimal(seed, v))
+      return "--seed: expected a whole number from 0 to " +
+             std::to_string(std::numeric_limits<uint64_t>::max()) + ", got '" + seed + "'";
+    o.seed = v;
+  }
+  if (!scene.empty() && !ParseDecimal(scene, o.scene))
+    return "--scene: expected a scene number (0 = menu, 1 = game), got '" + scene + "'";
+  if (!fixedDt.empty()) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(fixedDt.data(), fixedDt.data() + fixedDt.size(), v);
+    if (ec != std::errc() || p != fixedDt.data() + fixedDt.size() || !(v > 0 && v <= kMaxFixedDt))
+      return "--fixed-dt: expected a number of seconds above 0 and at most " +
+             std::to_string(static_cast<int>(kMaxFixedDt)) + ", got '" + fixedDt + "'";
+    o.fixedDt = static_cast<float>(v);
+  }
+  return "";
+}
+
 }  // namespace
 
 ParseOutcome ParseAppOptions(const std::vector<std::string>& args) {
   AppOptions o;
-  std::string window, ads = "on", data, cache, pictures, script;
-  std::optional<float> fixedDt;
-  std::optional<uint64_t> seed;
+  std::string window, ads = "on", data, cache, pictures, script, frames, seed, scene, fixedDt;
 
   CLI::App cli{std::string(build_settings::kProductName) + ", a dress-up doll game.", "wardrobe-town"};
   cli.set_version_flag("--version", std::string("wardrobe-town ") + build_settings::kVersion);
@@ -53,15 +94,18 @@ ParseOutcome ParseAppOptions(const std::vector<std::string>& args) {
   cli.add_option("--pictures-dir", pictures, "Folder the photo gallery saves into");
   cli.add_option("--window", window, "Window size WxH (default 540x960); the screen size when headless");
   cli.add_flag("--headless", o.headless, "No window and no sound; frames are drawn in memory");
-  cli.add_option("--fixed-dt", fixedDt, "Every frame counts this many seconds")->check(CLI::PositiveNumber);
-  cli.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+  cli.add_option("--fixed-dt", fixedDt, "Every frame counts this many seconds")->type_name("SECONDS");
+  cli.add_option("--frames", frames, "Quit after this many frames")->type_name("N");
   cli.add_option("--log", o.logFile, "Also write the debug log to this file");
   cli.add_option("--ads", ads, "Ads: on, off (no fill) or unsupported")
       ->check(CLI::IsMember({"on", "off", "unsupported"}));
-  cli.add_option("--seed", seed, "Seed of the random numbers")->check(CLI::NonNegativeNumber);
-  cli.add_option("--scene", o.scene, "Scene to start in (0 = menu, 1 = game)")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", seed, "Seed of the random numbers")->type_name("N");
+  cli.add_option("--scene", scene, "Scene to start in (0 = menu, 1 = game)")->type_name("N");
   cli.add_option("--script", script, "Input script to run (see docs/scripting.md)");
-  cli.add_option("--dev", o.devCommands, "Run a development command, such as \"del prefs\"")
+  cli.add_option("--dev", o.devCommands,
+                 "Run a development command, such as \"del prefs\" (repeat --dev for each command)")
+      ->type_name("COMMAND")
+      ->expected(1)
       ->take_all()
       ->allow_extra_args(false);
 
@@ -78,6 +122,14 @@ ParseOutcome ParseAppOptions(const std::vector<std::string>& args) {
   } catch (const CLI::ParseError& e) {
     r.exitCode = kExitBadArguments;
     r.err = "wardrobe-town: " + OneLine(e.what());
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) &&
+        std::find(args.begin(), args.end(), "--dev") != args.end())
+      r.err += " (one command per --dev: repeat --dev for each, and quote a command with spaces)";
+    return r;
+  }
+  if (std::string error = ParseNumbers(frames, seed, scene, fixedDt, o); !error.empty()) {
+    r.exitCode = kExitBadArguments;
+    r.err = "wardrobe-town: " + error;
     return r;
   }
 
@@ -88,11 +140,6 @@ ParseOutcome ParseAppOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
-  if (fixedDt && !std::isfinite(*fixedDt)) {
-    r.exitCode = kExitBadArguments;
-    r.err = "wardrobe-town: --fixed-dt: expected a positive number of seconds";
-    return r;
-  }
   for (const std::string& c : o.devCommands) {
     if (c.empty()) {
       r.exitCode = kExitBadArguments;
@@ -101,8 +148,6 @@ ParseOutcome ParseAppOptions(const std::vector<std::string>& args) {
     }
   }
   o.ads = *platform::ParseAdsMode(ads);
-  o.fixedDt = fixedDt;
-  o.seed = seed;
   o.dataDir = data;
   o.cacheDir = cache;
   o.picturesDir = pictures;

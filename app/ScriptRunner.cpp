@@ -34,6 +34,13 @@ std::optional<glm::vec2> ScriptRunner::ScreenPointOf(eng::Engine& engine, const 
     reason = "no object at scene path '" + path + "'";
     return std::nullopt;
   }
+  return ScreenPointOfObject(engine, *g, reason);
+}
+
+std::optional<glm::vec2> ScriptRunner::ScreenPointOfObject(eng::Engine& engine, eng::GameObject& object,
+                                                           std::string& reason) {
+  eng::GameObject* g = &object;
+  const std::string path = g->Path();
   if (!g->activeInHierarchy()) {
     reason = "the object at '" + path + "' is hidden";
     return std::nullopt;
@@ -79,6 +86,14 @@ void ScriptRunner::BeforeFrame() {
 }
 
 void ScriptRunner::AfterFrame() {
+  if (monkey_ && engine_.quitRequested()) {
+    // The monkey pressed what quits the game (the back key on the menu): a normal end of its run.
+    eng::Log::Info("Script: monkey ran " + std::to_string(monkey_->framesRun()) + " frames; the game quit");
+    monkey_.reset();
+    next_ = script_.commands.size();
+    started_ = false;
+    return;
+  }
   if (failed_ || !screenshotDue_ || next_ >= script_.commands.size()) return;
   screenshotDue_ = false;
   const ScriptCommand& c = script_.commands[next_];
@@ -124,12 +139,42 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
       releaseAt_ = p;
       return false;
     }
+    case Kind::Drag: {
+      // Down at the start, then one move a frame along the line, the last one at the end.
+      if (first) {
+        dragStep_ = 0;
+        engine_.input().PushPointer(eng::PointerEvent::Type::Down, CanvasToScreen(engine_, c.point));
+        return false;
+      }
+      ++dragStep_;
+      const float t = float(dragStep_) / float(c.count);
+      const glm::vec2 p = CanvasToScreen(engine_, c.point + (c.point2 - c.point) * t);
+      engine_.input().PushPointer(eng::PointerEvent::Type::Move, p);
+      if (dragStep_ >= c.count) {
+        release_ = Release::Pointer;
+        releaseAt_ = p;
+      }
+      return false;
+    }
+    case Kind::Monkey: {
+      if (first) monkey_ = std::make_unique<ScriptMonkey>(engine_, c.count, c.seed);
+      std::string failure;
+      if (monkey_->BeforeFrame(failure)) return false;
+      const long long ran = monkey_->framesRun();
+      monkey_.reset();
+      if (!failure.empty()) {
+        Fail(c, failure);
+        return false;
+      }
+      eng::Log::Info("Script: monkey ran " + std::to_string(ran) + " frames");
+      return true;
+    }
     case Kind::Back:
       engine_.input().PressBack();
       release_ = Release::Back;
       return false;
     case Kind::WaitFrames:
-      if (first) framesLeft_ = static_cast<long long>(c.number);
+      if (first) framesLeft_ = c.count;
       if (framesLeft_ <= 0) return true;
       --framesLeft_;
       return false;

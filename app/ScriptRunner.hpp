@@ -5,6 +5,11 @@
 // Timing of the commands:
 //   tap, tap-point, back   press in one frame, release in the next; the next command starts
 //                          in the frame after the release
+//   drag A B [N]           press at A in one frame, move in each of the next N frames (the
+//                          last at B), release at B in the frame after; then as a tap
+//   monkey N [SEED]        N frames of random input (ScriptMonkey), the next command in the
+//                          frame after the last; when the game quits by itself (the monkey
+//                          pressed back on the menu) the script ends there, finished
 //   wait-frames N          N frames run before the next command starts
 //   wait-seconds S         frames run until S seconds of unscaled game time have passed
 //   screenshot FILE        the frame in which the command is reached; the next command
@@ -27,11 +32,13 @@
 #include <string>
 
 #include "app/Script.hpp"
+#include "app/ScriptMonkey.hpp"
 #include "engine/core/Log.hpp"
 
 namespace eng {
 class Engine;
-}
+class GameObject;
+}  // namespace eng
 
 namespace app {
 
@@ -53,6 +60,9 @@ class ScriptRunner {
   // Where `path` (a scene path to a shown object) is on screen, or none with `reason`.
   static std::optional<glm::vec2> ScreenPointOf(eng::Engine& engine, const std::string& path,
                                                 std::string& reason);
+  // The same for an object at hand (a shown one, its centre on screen).
+  static std::optional<glm::vec2> ScreenPointOfObject(eng::Engine& engine, eng::GameObject& object,
+                                                      std::string& reason);
   // A point of the 1080 x 1920 game canvas -> screen pixels of the engine's screen.
   static glm::vec2 CanvasToScreen(const eng::Engine& engine, glm::vec2 canvas);
 
@@ -82,6 +92,8 @@ class ScriptRunner {
   double until_ = 0;
   std::chrono::steady_clock::time_point deadline_;
   bool screenshotDue_ = false;
+  int dragStep_ = 0;
+  std::unique_ptr<ScriptMonkey> monkey_;
 };
 
 }  // namespace app

@@ -11,6 +11,7 @@ packages=(
   libcairo2-dev libpng-dev libdeflate-dev zlib1g-dev
   fonts-quicksand
   xvfb xauth xdotool x11-utils x11-apps xdg-utils hyperfine
+  clang libclang-rt-14-dev sqlite3
 )
 
 sudo_cmd=()

@@ -317,6 +317,7 @@ void Engine::Step(float dt) {
     pendingScene_ = -1;
     PerformSceneLoad(n);
   }
+  RunSystems(FramePhase::EndOfFrame);
   input_.EndFrame();
   graveyard_.clear();
 }

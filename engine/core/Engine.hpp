@@ -4,7 +4,8 @@
 //   input systems (taps, back key) -> Start of new components -> Update ->
 //   delayed calls, then routines waiting for the next frame or for seconds ->
 //   late systems (layout) -> tween systems -> draw systems ->
-//   routines waiting for the end of the frame -> destroys -> a requested scene load.
+//   routines waiting for the end of the frame -> destroys -> a requested scene load ->
+//   end-of-frame systems (work that must see everything the frame changed, such as saving).
 // Objects created during a frame go live at once; destroys happen at the end of it.
 #pragma once
 
@@ -38,7 +39,7 @@ struct ScreenInfo {
   int height = 1920;
 };
 
-enum class FramePhase { Input, Late, Tween, Draw, Count };
+enum class FramePhase { Input, Late, Tween, Draw, EndOfFrame, Count };
 
 class Engine {
  public:

@@ -1,6 +1,9 @@
 #include "engine/core/FieldTraits.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace eng {
 
@@ -14,19 +17,54 @@ std::string JsonTypeName(const Json& j) {
   return "an object";
 }
 
-void FieldTraits<int>::Read(int& out, const Json& j, LoadContext& ctx) {
+bool JsonToInt(const Json& j, int& out) {
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
   if (j.is_number_integer()) {
-    out = j.get<int>();
-  } else if (j.is_number() && j.get<double>() == static_cast<int>(j.get<double>())) {
-    out = static_cast<int>(j.get<double>());
+    const auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (j.is_number()) {
+    // A whole number written as 2.0 or 1e3; the range is checked before the conversion,
+    // which would be undefined outside it.
+    const double d = j.get<double>();
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || std::floor(d) != d)
+      return false;
+    out = static_cast<int>(d);
+    return true;
+  }
+  return false;
+}
+
+bool JsonToFloat(const Json& j, float& out) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+void FieldTraits<int>::Read(int& out, const Json& j, LoadContext& ctx) {
+  if (JsonToInt(j, out)) return;
+  if (j.is_number()) {
+    ctx.Error("expected an integer, found a number that is not a whole number from " +
+              std::to_string(std::numeric_limits<int>::min()) + " to " +
+              std::to_string(std::numeric_limits<int>::max()));
   } else {
     ctx.Error("expected an integer, found " + JsonTypeName(j));
   }
 }
 
 void FieldTraits<float>::Read(float& out, const Json& j, LoadContext& ctx) {
+  if (JsonToFloat(j, out)) return;
   if (j.is_number()) {
-    out = j.get<float>();
+    ctx.Error("expected a number, found one beyond the range of a float");
   } else {
     ctx.Error("expected a number, found " + JsonTypeName(j));
   }
@@ -56,11 +94,13 @@ void ReadVec(V& out, const Json& j, LoadContext& ctx) {
     return;
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) {
-      ctx.Error("expected numbers in the list, found " + JsonTypeName(j[i]));
+    float v = 0.0f;
+    if (!JsonToFloat(j[i], v)) {
+      ctx.Error("expected numbers in the list, found " +
+                (j[i].is_number() ? std::string("one beyond the range of a float") : JsonTypeName(j[i])));
       return;
     }
-    out[static_cast<int>(i)] = j[i].get<float>();
+    out[static_cast<int>(i)] = v;
   }
 }
 }  // namespace

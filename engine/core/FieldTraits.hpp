@@ -5,6 +5,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 namespace eng {
 
 std::string JsonTypeName(const Json& j);
+// A JSON number that is a whole number within the range of int (7, 7.0, 7e2); false otherwise.
+bool JsonToInt(const Json& j, int& out);
+// A JSON number within the range of float; false otherwise (not a number, or 1e300).
+bool JsonToFloat(const Json& j, float& out);
 
 template <class T>
 struct ScalarFieldTraits {

@@ -29,7 +29,27 @@ LogState& State() {
   return state;
 }
 
-void Write(LogLevel level, std::string_view text) {
+// One line of plain text: control bytes (NUL, newlines, escape sequences), which may come from
+// content files, are written as \xNN so that they can neither cut nor forge log lines.
+std::string Escaped(std::string_view raw) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(raw.size());
+  for (const char ch : raw) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+void Write(LogLevel level, std::string_view raw) {
+  const std::string text = Escaped(raw);
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   switch (level) {
@@ -43,7 +63,7 @@ void Write(LogLevel level, std::string_view text) {
       s.logger->error("{}", text);
       break;
   }
-  for (LogCapture* c : s.captures) c->Add(level, std::string(text));
+  for (LogCapture* c : s.captures) c->Add(level, text);
 }
 
 }  // namespace

@@ -50,11 +50,11 @@ void FieldTraits<OperationBinding>::Read(OperationBinding& out, const Json& j, L
     if (k == "string" && v.is_string()) {
       out.arg.value = v.get<std::string>();
       given = ArgKind::String;
-    } else if (k == "int" && v.is_number_integer()) {
-      out.arg.value = v.get<int>();
+    } else if (int i = 0; k == "int" && v.is_number_integer() && JsonToInt(v, i)) {
+      out.arg.value = i;
       given = ArgKind::Int;
-    } else if (k == "float" && v.is_number()) {
-      out.arg.value = v.get<float>();
+    } else if (float f = 0.0f; k == "float" && JsonToFloat(v, f)) {
+      out.arg.value = f;
       given = ArgKind::Float;
     } else if (k == "bool" && v.is_boolean()) {
       out.arg.value = v.get<bool>();

@@ -14,6 +14,10 @@ namespace {
 const std::set<std::string> kObjectKeys = {"name", "active",     "tag",      "transform",
                                            "rect", "components", "children", "template"};
 
+// Objects nest this deep at most. The shipped scenes use about a dozen levels; the cap keeps a
+// damaged or hostile file from exhausting the stack of the recursive build.
+constexpr int kMaxObjectDepth = 128;
+
 }  // namespace
 
 SceneBuilder::SceneBuilder(Engine& engine, std::filesystem::path contentRoot, std::string label)
@@ -87,30 +91,48 @@ std::vector<std::shared_ptr<GameObject>> SceneBuilder::Build(const Json& doc) {
     Error("expected an object with \"objects\" or \"object\"");
     return {};
   }
-  if (doc.contains("objects") && doc["objects"].is_array()) {
-    for (auto& node : doc["objects"]) BuildObject(node, nullptr, "");
-  } else if (doc.contains("object") && doc["object"].is_object()) {
-    BuildObject(doc["object"], nullptr, "");
-  } else {
-    Error("expected \"objects\" (a list) or \"object\"");
-  }
-  // Resolving can defer more work (a template loaded on demand); run until done.
-  for (size_t i = 0; i < deferred_.size(); ++i) {
-    auto fn = std::move(deferred_[i]);
-    fn();
+  try {
+    if (doc.contains("objects") && doc["objects"].is_array()) {
+      for (auto& node : doc["objects"]) BuildObject(node, nullptr, "", 1);
+    } else if (doc.contains("object") && doc["object"].is_object()) {
+      BuildObject(doc["object"], nullptr, "", 1);
+    } else {
+      Error("expected \"objects\" (a list) or \"object\"");
+    }
+    // Resolving can defer more work (a template loaded on demand); run until done.
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+      auto fn = std::move(deferred_[i]);
+      fn();
+    }
+  } catch (const std::exception& e) {
+    // Every value is type-checked before use; this is the last guard, so that a reader that
+    // missed a check fails the load (and the running scene stays) instead of the game.
+    Error(std::string("cannot be read: ") + e.what());
   }
   deferred_.clear();
   location_.clear();
   return roots_;
 }
 
-GameObject* SceneBuilder::BuildObject(const Json& node, GameObject* parent, const std::string& parentPath) {
+GameObject* SceneBuilder::BuildObject(const Json& node, GameObject* parent, const std::string& parentPath,
+                                      int depth) {
+  location_ = parentPath;
   if (!node.is_object()) {
-    location_ = parentPath;
     Error("expected an object, found " + JsonTypeName(node));
     return nullptr;
   }
-  std::string name = node.value("name", std::string());
+  if (depth > kMaxObjectDepth) {
+    Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    return nullptr;
+  }
+  std::string name;
+  if (node.contains("name")) {
+    if (node["name"].is_string()) {
+      name = node["name"].get<std::string>();
+    } else {
+      Error("\"name\" must be a string, found " + JsonTypeName(node["name"]));
+    }
+  }
   if (name.empty() && node.contains("template")) {
     std::string t = node["template"].is_string() ? node["template"].get<std::string>() : "";
     name = std::filesystem::path(t).stem().string();
@@ -155,7 +177,7 @@ GameObject* SceneBuilder::BuildObject(const Json& node, GameObject* parent, cons
     if (!node["children"].is_array()) {
       Error("\"children\" must be a list");
     } else {
-      for (auto& ch : node["children"]) BuildObject(ch, g, path);
+      for (auto& ch : node["children"]) BuildObject(ch, g, path, depth + 1);
     }
   }
   location_ = path;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ class SceneBuilder final : public LoadContext {
   const Json* Include(const Json& spec) override;
 
  private:
-  GameObject* BuildObject(const Json& node, GameObject* parent, const std::string& parentPath);
+  // `depth` counts the levels from the file's roots (1).
+  GameObject* BuildObject(const Json& node, GameObject* parent, const std::string& parentPath, int depth);
   void ApplyObjectValues(GameObject& g, const Json& node, bool fromTemplate);
   void ApplyTransform(GameObject& g, const Json& t);
   void ApplyRect(GameObject& g, const Json& r);

@@ -1,13 +1,18 @@
 #include "engine/scene_io/SceneFile.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/Log.hpp"
 #include "engine/scene_io/JsonFile.hpp"
 #include "engine/scene_io/SceneBuilder.hpp"
 
 namespace eng {
+namespace {
+
+// Templates made of templates nest this deep at most (each level is a recursive build).
+constexpr size_t kMaxTemplateDepth = 32;
+
+}  // namespace
 
 std::vector<std::shared_ptr<GameObject>> SceneFile::BuildFromJson(Engine& engine,
                                                                   const std::filesystem::path& contentRoot,
@@ -59,6 +64,11 @@ GameObject* TemplateLibrary::Get(const std::filesystem::path& contentRoot, const
     if (f == file) return root.get();
   if (std::find(loading_.begin(), loading_.end(), file) != loading_.end()) {
     error = "template \"" + file + "\" contains itself";
+    return nullptr;
+  }
+  if (loading_.size() >= kMaxTemplateDepth) {
+    error = "template \"" + file + "\": templates nest deeper than " + std::to_string(kMaxTemplateDepth) +
+            " levels";
     return nullptr;
   }
   Json doc;

@@ -18,6 +18,9 @@ constexpr const char* kSelect = "SELECT key, value FROM settings";
 constexpr const char* kPut = "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)";
 constexpr const char* kErase = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kEraseAll = "DELETE FROM settings";
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
 constexpr const char* kJournalFiles[] = {"-wal", "-shm", "-journal"};
 
 struct DbCloser {
@@ -35,6 +38,27 @@ bool IsDamage(int rc) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// Failures that say nothing about the file itself: it is locked, the disk is full, the folder or
+// the file may not be written or read, the machine is short of memory.
+bool IsCircumstance(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+    case SQLITE_NOLFS:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // SQLite's integrity report has one problem per line; the log wants one line.
 std::string OneLine(std::string text) {
   while (!text.empty() && text.back() == '\n') text.pop_back();
@@ -47,6 +71,14 @@ std::string OneLine(std::string text) {
 FileResult Error(sqlite3* db, int rc, const char* what) {
   std::string message = std::string(what) + ": " + OneLine(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   return {IsDamage(rc) ? FileStatus::Damaged : FileStatus::Failed, std::move(message)};
+}
+
+// While a file is being opened and checked, any failure other than a circumstance means SQLite
+// cannot use it as our store (an unsupported schema format, a broken header...): damage.
+FileResult CheckError(sqlite3* db, int rc, const char* what) {
+  FileResult r = Error(db, rc, what);
+  if (!IsCircumstance(rc)) r.status = FileStatus::Damaged;
+  return r;
 }
 
 FileResult Exec(sqlite3* db, const char* sql, const char* what) {
@@ -66,10 +98,11 @@ void KeepFileAsIs(sqlite3* db, bool keep) {
 
 FileResult CheckIntegrity(sqlite3* db) {
   sqlite3_stmt* raw = nullptr;
-  if (FileResult r = Prepare(db, "PRAGMA integrity_check(1)", &raw, "checking integrity"); !r.ok()) return r;
+  const int prepared = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &raw, nullptr);
+  if (prepared != SQLITE_OK) return CheckError(db, prepared, "checking integrity");
   StatementPtr check(raw);
   const int rc = sqlite3_step(raw);
-  if (rc != SQLITE_ROW) return Error(db, rc, "checking integrity");
+  if (rc != SQLITE_ROW) return CheckError(db, rc, "checking integrity");
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
   const std::string verdict = text ? text : "";
   if (verdict != "ok") return {FileStatus::Damaged, "integrity check: " + OneLine(verdict)};
@@ -78,10 +111,11 @@ FileResult CheckIntegrity(sqlite3* db) {
 
 FileResult HasTable(sqlite3* db, bool& has) {
   sqlite3_stmt* raw = nullptr;
-  if (FileResult r = Prepare(db, kHasTable, &raw, "reading the layout"); !r.ok()) return r;
+  const int prepared = sqlite3_prepare_v2(db, kHasTable, -1, &raw, nullptr);
+  if (prepared != SQLITE_OK) return CheckError(db, prepared, "reading the layout");
   StatementPtr query(raw);
   const int rc = sqlite3_step(raw);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return Error(db, rc, "reading the layout");
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return CheckError(db, rc, "reading the layout");
   has = rc == SQLITE_ROW;
   return {};
 }
@@ -90,9 +124,7 @@ FileResult HasTable(sqlite3* db, bool& has) {
 FileResult PrepareSelect(sqlite3* db, sqlite3_stmt** out) {
   const int rc = sqlite3_prepare_v3(db, kSelect, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
   if (rc == SQLITE_OK) return {};
-  FileResult r = Error(db, rc, "unexpected layout");
-  if ((rc & 0xff) == SQLITE_ERROR) r.status = FileStatus::Damaged;
-  return r;
+  return CheckError(db, rc, "unexpected layout");
 }
 
 FileResult ReadRows(sqlite3* db, sqlite3_stmt* select, SettingValues& out) {
@@ -159,6 +191,15 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
   return p;
 }
 
+// A path that holds something other than a file (a folder, a device) can never be our store.
+FileResult CheckIsFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) return {};
+  return {FileStatus::Damaged,
+          std::filesystem::is_directory(status) ? "it is a folder, not a file" : "it is not a regular file"};
+}
+
 FileResult ReadValues(const std::string& name, int flags, SettingValues& out) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
@@ -189,6 +230,7 @@ FileResult SettingsFile::Open(const std::filesystem::path& file, std::unique_ptr
       return {FileStatus::Failed,
               "cannot create folder " + file.parent_path().string() + ": " + ec.message()};
   }
+  if (FileResult r = CheckIsFile(file); !r.ok()) return r;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   DbPtr db(raw);
@@ -213,8 +255,10 @@ FileResult SettingsFile::Open(const std::filesystem::path& file, std::unique_ptr
     if (FileResult r = PrepareSelect(db.get(), &opened->select_); !r.ok()) return r;
   }
   opened->db_ = db.release();
-  for (auto [sql, statement] : {std::pair{kPut, &opened->put_}, std::pair{kErase, &opened->erase_},
-                                std::pair{kEraseAll, &opened->eraseAll_}}) {
+  for (auto [sql, statement] :
+       {std::pair{kPut, &opened->put_}, std::pair{kErase, &opened->erase_},
+        std::pair{kEraseAll, &opened->eraseAll_}, std::pair{kBegin, &opened->begin_},
+        std::pair{kCommit, &opened->commit_}, std::pair{kRollback, &opened->rollback_}}) {
     if (FileResult r = Prepare(opened->db_, sql, statement, "preparing a statement"); !r.ok()) return r;
   }
   KeepFileAsIs(opened->db_, false);  // sound: a normal close may tidy the journal away
@@ -229,6 +273,7 @@ FileResult SettingsFile::ReadOnly(const std::filesystem::path& file, SettingValu
     out.clear();
     return {};
   }
+  if (FileResult r = CheckIsFile(file); !r.ok()) return r;
   FileResult r = ReadValues(file.string(), SQLITE_OPEN_READONLY, out);
   if (r.ok() || r.status == FileStatus::Damaged) return r;
   // In a read-only folder SQLite cannot create the journal's shared-memory file. The main file alone
@@ -261,7 +306,7 @@ std::filesystem::path SettingsFile::MoveAside(const std::filesystem::path& file,
 }
 
 SettingsFile::~SettingsFile() {
-  for (sqlite3_stmt* s : {select_, put_, erase_, eraseAll_}) sqlite3_finalize(s);
+  for (sqlite3_stmt* s : {select_, put_, erase_, eraseAll_, begin_, commit_, rollback_}) sqlite3_finalize(s);
   sqlite3_close_v2(db_);
 }
 
@@ -302,6 +347,20 @@ void SettingsFile::KeepAsIs() {
 
 FileResult SettingsFile::EraseAll() {
   return Run(eraseAll_, "deleting everything");
+}
+
+FileResult SettingsFile::Begin() {
+  return Run(begin_, "starting a transaction");
+}
+
+FileResult SettingsFile::Commit() {
+  FileResult r = Run(commit_, "committing");
+  if (!r.ok()) Rollback();
+  return r;
+}
+
+void SettingsFile::Rollback() {
+  if (!sqlite3_get_autocommit(db_)) Run(rollback_, "rolling back");
 }
 
 }  // namespace eng

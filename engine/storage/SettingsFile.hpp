@@ -1,6 +1,7 @@
 // The SQLite file behind the settings store: one table of key/value rows.
-// Every write is a single statement, so it is its own transaction; the file runs in WAL journal mode
-// with synchronous=FULL, so a write is on disk when the call returns. Statements are prepared once.
+// Writes outside Begin/Commit are each their own transaction; between them they land together or
+// not at all. The file runs in WAL journal mode with synchronous=FULL, so a transaction is on disk
+// when its commit returns. Statements are prepared once.
 // Used only by SettingsStore, which decides what to do with failures.
 #pragma once
 
@@ -22,7 +23,7 @@ using SettingValues = std::unordered_map<std::string, SettingValue>;
 enum class FileStatus {
   Ok,
   Failed,   // could not be done now (read-only folder, full disk, locked, ...); the file is intact
-  Damaged,  // the file is not a settings database or is corrupt
+  Damaged,  // the file is not one SQLite can use as a settings database (corrupt, unsupported, a folder)
 };
 
 struct FileResult {
@@ -52,6 +53,11 @@ class SettingsFile {
   FileResult Put(const std::string& key, const SettingValue& value);
   FileResult Erase(const std::string& key);
   FileResult EraseAll();
+  // A transaction: every write from Begin to a successful Commit lands at once. A failed Commit
+  // rolls back; Rollback does nothing outside a transaction.
+  FileResult Begin();
+  FileResult Commit();
+  void Rollback();
   // Closing will leave the file and its journal exactly as they are (for a damaged file).
   void KeepAsIs();
 
@@ -64,6 +70,9 @@ class SettingsFile {
   sqlite3_stmt* put_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   sqlite3_stmt* eraseAll_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
 };
 
 }  // namespace eng

@@ -8,10 +8,6 @@
 namespace eng {
 namespace {
 
-std::string Quoted(const std::string& key) {
-  return "\"" + key + "\"";
-}
-
 void LogUnexpected(const std::exception& e) {
   Log::Warning(std::string("Settings store error: ") + e.what());
 }
@@ -172,12 +168,34 @@ void SettingsStore::Save(const std::string* key) {
     unsaved_.clear();
     eraseAllUnsaved_ = true;
   }
-  if (!writable_) return;
-  std::string error;
-  if (Flush(error) != FlushOutcome::Failed) return;
-  const std::string what = key ? "setting " + Quoted(*key) : "the deletion of all settings";
-  Log::Warning("Could not save " + what + " to " + file_.string() + " (" + error +
-               "); the change is kept for this run and written again with the next one");
+  changedSinceWrite_ = true;
+  if (!deferWrites_) Commit();
+}
+
+void SettingsStore::DeferWrites(bool on) {
+  deferWrites_ = on;
+  if (!on) Commit();
+}
+
+void SettingsStore::Commit() {
+  if (!writable_ || !changedSinceWrite_ || UnsavedChanges() == 0) return;
+  changedSinceWrite_ = false;
+  try {
+    const std::size_t count = UnsavedChanges();
+    std::string error;
+    const FlushOutcome outcome = Flush(error);
+    if (outcome == FlushOutcome::Failed && !writesFailing_) {
+      writesFailing_ = true;
+      Log::Warning("Could not save settings to " + file_.string() + " (" + error + "); " +
+                   std::to_string(count) +
+                   " unsaved changes are kept for this run and written again with the next change");
+    } else if (outcome == FlushOutcome::Saved && writesFailing_) {
+      writesFailing_ = false;
+      Log::Info("Settings are saved to " + file_.string() + " again");
+    }
+  } catch (const std::exception& e) {
+    LogUnexpected(e);
+  }
 }
 
 SettingsStore::FlushOutcome SettingsStore::Flush(std::string& error) {
@@ -204,17 +222,24 @@ FileResult SettingsStore::WriteUnsaved() {
   if (!db_) {
     if (FileResult r = SettingsFile::Open(file_, db_); !r.ok()) return r;
   }
-  if (eraseAllUnsaved_) {
-    if (FileResult r = db_->EraseAll(); !r.ok()) return r;
-    eraseAllUnsaved_ = false;
+  if (FileResult r = db_->Begin(); !r.ok()) return r;
+  auto write = [&]() -> FileResult {
+    if (eraseAllUnsaved_) {
+      if (FileResult r = db_->EraseAll(); !r.ok()) return r;
+    }
+    for (const std::string& key : unsaved_) {
+      const auto value = values_.find(key);
+      FileResult r = value == values_.end() ? db_->Erase(key) : db_->Put(key, value->second);
+      if (!r.ok()) return r;
+    }
+    return db_->Commit();
+  };
+  if (FileResult r = write(); !r.ok()) {
+    db_->Rollback();  // nothing of this batch is in the file; all of it stays unsaved
+    return r;
   }
-  while (!unsaved_.empty()) {
-    const auto key = unsaved_.begin();
-    const auto value = values_.find(*key);
-    FileResult r = value == values_.end() ? db_->Erase(*key) : db_->Put(*key, value->second);
-    if (!r.ok()) return r;
-    unsaved_.erase(key);
-  }
+  eraseAllUnsaved_ = false;
+  unsaved_.clear();
   return {};
 }
 

@@ -2,6 +2,10 @@
 //
 // Reads are served from memory: every value is loaded when the store opens. Writes go to memory and
 // then to the file; a write is durable (on disk, surviving a killed process) when the call returns.
+// With DeferWrites(true) (the game, which calls Commit at the end of every frame) writes wait in
+// memory until Commit, which puts all of them in the file in one transaction: the writes of one
+// frame land together or not at all, and a first start's defaults cost one commit. Either way a
+// killed process leaves each value old or new, never torn.
 //
 // Types: a key holds the type it was last written with. Reading it as another type returns the
 // default, like other engines' preference stores (GetInt of a float key gives `def`); HasKey is
@@ -11,9 +15,12 @@
 // - A damaged file (not a database, corrupt, failing its integrity check, or reporting corruption
 //   at a later write) is renamed to "<file>.damaged-<UTC time>" and kept; one warning is logged and
 //   a fresh file starts. A store that was already running writes all its values into the fresh file.
-// - A write that cannot reach the file (read-only folder, full disk, ...) logs one warning. The new
-//   value stays visible for the rest of the run and is written again before the next change, so it
-//   reaches the file as soon as the file can be written.
+// - A damaged file is any that SQLite cannot use as this store (also an unsupported format, or a
+//   folder where the file should be); only a lock, a full disk or missing rights count as not damage.
+// - A write that cannot reach the file (read-only folder, full disk, ...) logs one warning when
+//   writes start failing and one line when they work again. The new values stay visible for the
+//   rest of the run and are written again with the next change, so they reach the file as soon as
+//   the file can be written.
 // - A file that exists but cannot be read at all is left untouched for the whole run (writing
 //   defaults over it would lose the player's data); the store then works in memory and says so once.
 //
@@ -55,6 +62,11 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
+  // While on, writes wait in memory for Commit. Turning it off commits what waits.
+  void DeferWrites(bool on);
+  // Writes every waiting change to the file in one transaction (nothing if none is waiting).
+  void Commit();
+
   // The file behind the store; empty for an in-memory store.
   const std::filesystem::path& File() const { return file_; }
   // Changes of this run that have not reached the file yet.
@@ -67,7 +79,8 @@ class SettingsStore {
   void Set(const std::string& key, SettingValue value);
   void OpenFile();
   void OpenFresh();
-  // Records a change (of `key`, or of everything when null) and writes all unsaved changes.
+  // Records a change (of `key`, or of everything when null) and, unless writes are deferred,
+  // writes all unsaved changes.
   void Save(const std::string* key);
   enum class FlushOutcome { Saved, Failed, Abandoned };
   FlushOutcome Flush(std::string& error);
@@ -81,6 +94,9 @@ class SettingsStore {
   SettingValues values_;
   std::set<std::string> unsaved_;
   bool eraseAllUnsaved_ = false;
+  bool deferWrites_ = false;
+  bool changedSinceWrite_ = false;  // a change came after the last attempt to write
+  bool writesFailing_ = false;      // the last attempt failed; its warning is logged
 };
 
 }  // namespace eng

@@ -103,6 +103,42 @@ TEST(AppOptions, BadArgumentsGiveOneLineAndExitCode2) {
   }
 }
 
+// Numbers are plain decimals within their range, never clamped or read in another base, and each
+// refusal says what was expected in a short line.
+TEST(AppOptions, NumbersOutOfRangeOrNotDecimalAreRefused) {
+  struct Row {
+    std::vector<std::string> args;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {{"--frames", "99999999999999999999"},
+       "--frames: expected a whole number from 1 to 9223372036854775807"},
+      {{"--frames", "0x10"}, "--frames: expected a whole number"},
+      {{"--frames", "1e3"}, "--frames: expected a whole number"},
+      {{"--frames", "+5"}, "--frames: expected a whole number"},
+      {{"--seed", "18446744073709551616"}, "--seed: expected a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "0x1"}, "--seed: expected a whole number"},
+      {{"--scene", "0x1"}, "--scene: expected a scene number"},
+      {{"--fixed-dt", "-1"}, "--fixed-dt: expected a number of seconds above 0 and at most 3600, got '-1'"},
+      {{"--fixed-dt", "1e300"}, "--fixed-dt: expected a number of seconds"},
+      {{"--window", "16384x16384"}, "--window: each side must be from 16 to 8192 pixels"},
+      {{"--window", "8192x8192"}, "--window: at most 16777216 pixels in all"},
+      {{"--dev", "del", "prefs"}, "repeat --dev for each"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.args[0] + " " + r.args[1]);
+    auto out = ParseAppOptions(r.args);
+    EXPECT_EQ(out.exitCode, app::kExitBadArguments);
+    EXPECT_NE(out.err.find(r.expected), std::string::npos) << out.err;
+    EXPECT_LT(out.err.size(), 160u) << "no number printed in full";
+  }
+  auto ok = ParseAppOptions(std::vector<std::string>{"--frames", "9223372036854775807", "--seed",
+                                                     "18446744073709551615", "--window", "4096x4096"});
+  ASSERT_TRUE(ok.options) << ok.err;
+  EXPECT_EQ(ok.options->frames, 9223372036854775807LL);
+  EXPECT_EQ(*ok.options->seed, 18446744073709551615ULL);
+}
+
 TEST(AppOptions, HelpAndVersionPrintAndExitZero) {
   auto help = ParseAppOptions(std::vector<std::string>{"--help"});
   EXPECT_FALSE(help.options);

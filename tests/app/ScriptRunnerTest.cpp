@@ -127,6 +127,12 @@ TEST_F(ScriptRunnerTest, WaitsCountFramesAndGameTime) {
   EXPECT_EQ(engine_.time().frameCount, 5 + 30 + 1);
 }
 
+TEST_F(ScriptRunnerTest, TheLargestFrameCountWaitsAndDoesNotWrapAround) {
+  auto runner = RunScript("wait-frames 9223372036854775807\nquit\n", 50);
+  EXPECT_EQ(engine_.time().frameCount, 50);
+  EXPECT_FALSE(runner->finished()) << "still waiting when the loop stops";
+}
+
 TEST_F(ScriptRunnerTest, ScreenshotWritesTheDrawnFrame) {
   const auto file = temp_.path() / "sub" / "shot.png";
   auto runner = RunScript("wait-frames 1\nscreenshot \"" + file.string() + "\"\nquit\n");
@@ -167,6 +173,12 @@ TEST(ScriptRunner, FailuresNameTheLineStopTheScriptAndQuit) {
       {[](World&) {}, "log-wait \"never written\" 0.05\n",
        "test.txt:1: log-wait: no log line containing \"never written\""},
       {[](World&) {}, "screenshot /proc/version/shot.png\n", "test.txt:1: screenshot: could not write"},
+      {[](World& w) {
+         w.onFrame_ = [&w] {
+           if (w.engine_.time().frameCount == 1) eng::Log::Error("the game broke");
+         };
+       },
+       "monkey 100\n", "test.txt:1: monkey: an error was logged by frame 1: the game broke"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.script);
@@ -181,6 +193,44 @@ TEST(ScriptRunner, FailuresNameTheLineStopTheScriptAndQuit) {
     EXPECT_EQ(w.clicks_, 0) << "nothing after the failure runs";
     EXPECT_TRUE(log.Contains("Script " + runner->error()));
   }
+}
+
+TEST_F(ScriptRunnerTest, DragPressesMovesEachFrameAndReleasesAtTheEnd) {
+  auto runner = RunScript("drag 540 1440 540 480 4\nquit\n");
+  ASSERT_TRUE(runner->finished()) << runner->error();
+  std::vector<std::pair<long long, eng::PointerEvent>> events;
+  for (const FrameRecord& f : frames_)
+    for (const auto& e : f.pointer) events.emplace_back(f.frame, e);
+  using T = eng::PointerEvent::Type;
+  ASSERT_EQ(events.size(), 6u);
+  const std::pair<long long, T> expected[] = {{1, T::Down}, {2, T::Move}, {3, T::Move},
+                                              {4, T::Move}, {5, T::Move}, {6, T::Up}};
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].first, expected[i].first) << i;
+    EXPECT_EQ(events[i].second.type, expected[i].second) << i;
+  }
+  // Canvas (540, 1440) -> (540, 480) on a half-size screen, a quarter of the way a frame.
+  EXPECT_EQ(events[0].second.position, glm::vec2(270.0f, 720.0f));
+  EXPECT_EQ(events[2].second.position, glm::vec2(270.0f, 480.0f));
+  EXPECT_EQ(events[4].second.position, glm::vec2(270.0f, 240.0f));
+  EXPECT_EQ(events[5].second.position, glm::vec2(270.0f, 240.0f));
+  EXPECT_EQ(clicks_, 0) << "a press that moved off the button is no click";
+}
+
+TEST_F(ScriptRunnerTest, MonkeyTapsShownButtonsAndRepeatsItsRunFromTheSeed) {
+  eng::LogCapture log;
+  auto runner = RunScript("monkey 300 7\nquit\n", 1000);
+  ASSERT_TRUE(runner->finished()) << runner->error();
+  EXPECT_TRUE(log.Contains("Script: monkey ran 300 frames"));
+  EXPECT_GT(clicks_, 20) << "about a third of the frames tap the only button";
+  EXPECT_FALSE(engine_.input().pointerHeld()) << "the last press is released";
+
+  World again;
+  again.RunScript("monkey 300 7\nquit\n", 1000);
+  EXPECT_EQ(again.clicks_, clicks_);
+  World other;
+  other.RunScript("monkey 300 8\nquit\n", 1000);
+  EXPECT_NE(other.clicks_, clicks_);
 }
 
 TEST_F(ScriptRunnerTest, NothingAfterQuitRuns) {

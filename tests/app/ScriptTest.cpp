@@ -1,6 +1,11 @@
 // Reading input scripts: every command, quoting and comments, and errors naming the line.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "app/Script.hpp"
 
 namespace {
@@ -36,7 +41,7 @@ TEST(Script, ReadsEveryCommand) {
   EXPECT_EQ(c[2].line, 5);
   EXPECT_EQ(c[3].kind, Kind::Back);
   EXPECT_EQ(c[4].kind, Kind::WaitFrames);
-  EXPECT_EQ(c[4].number, 3);
+  EXPECT_EQ(c[4].count, 3);
   EXPECT_EQ(c[5].kind, Kind::WaitSeconds);
   EXPECT_EQ(c[5].number, 1.5);
   EXPECT_EQ(c[6].kind, Kind::Screenshot);
@@ -68,6 +73,16 @@ TEST(Script, ErrorsNameTheFileAndLine) {
       {"log-wait \"\"", "the text must not be empty"},
       {"log-wait done 0", "the timeout must be a number of seconds above 0"},
       {"quit now", "usage: quit"},
+      {"wait-frames 9223372036854775808",
+       "wait-frames: N must be a whole number from 0 to 9223372036854775807"},
+      {"wait-seconds 1e10", "wait-seconds: S must be a number of seconds from 0 to 86400"},
+      {"drag 1 2 3", "usage: drag X1 Y1 X2 Y2 [FRAMES]"},
+      {"drag 1 2 3 4 0", "drag: FRAMES must be a whole number from 1 to 600"},
+      {"drag 1 2 3 1e300", "drag: X1 Y1 X2 Y2 must be numbers of canvas pixels"},
+      {"tap-point 1e300 2", "tap-point: X and Y must be numbers of canvas pixels"},
+      {"monkey", "usage: monkey FRAMES [SEED]"},
+      {"monkey 10 -1", "monkey: SEED must be a whole number"},
+      {"log-wait x 1e10", "log-wait: the timeout must be a number of seconds above 0 and at most 86400"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
@@ -77,10 +92,46 @@ TEST(Script, ErrorsNameTheFileAndLine) {
   }
 }
 
-TEST(Script, MissingFileIsAnError) {
+TEST(Script, FilesThatAreNotScriptsAreErrors) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("wt-script-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream big(dir / "big.txt", std::ios::binary);
+    const std::string line(1023, '#');
+    for (size_t i = 0; i <= app::kMaxScriptBytes / 1024; ++i) big << line << '\n';
+  }
+  const struct {
+    std::string file;
+    std::string expected;
+  } rows[] = {
+      {"/nonexistent/script.txt", "/nonexistent/script.txt: cannot read the script"},
+      {dir.string(), dir.string() + ": is a folder, not a script"},
+      {"/dev/zero", "/dev/zero: the script is larger than 16 MB"},
+      {(dir / "big.txt").string(), "the script is larger than 16 MB"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.file);
+    std::string error;
+    EXPECT_FALSE(Script::Load(r.file, error));
+    EXPECT_NE(error.find(r.expected), std::string::npos) << error;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Script, CountsKeepTheirWholeRange) {
   std::string error;
-  EXPECT_FALSE(Script::Load("/nonexistent/script.txt", error));
-  EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+  auto s = Script::Parse(
+      "wait-frames 9223372036854775807\nwait-seconds 86400\ndrag 1 2 3 4\nmonkey 500 18446744073709551615\n",
+      "t.txt", error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->commands[0].count, 9223372036854775807LL);
+  EXPECT_EQ(s->commands[1].number, 86400.0);
+  EXPECT_EQ(s->commands[2].kind, Kind::Drag);
+  EXPECT_EQ(s->commands[2].point2, glm::vec2(3.0f, 4.0f));
+  EXPECT_EQ(s->commands[2].count, 10);
+  EXPECT_EQ(s->commands[3].kind, Kind::Monkey);
+  EXPECT_EQ(s->commands[3].seed, 18446744073709551615ULL);
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ grep -qF "Game content not found" "$work/none.log" || fail "missing content: not
 # A start scene that cannot be built: exit 1 with a line on stderr, not an empty screen.
 mkdir -p "$work/broken/scenes"
 printf '{"objects": [{"name": "Canvas", "components": [{"type": "NoSuchComponent"}]}]}\n' >"$work/broken/scenes/menu.json"
+printf '{"objects": []}\n' >"$work/broken/scenes/game.json"
 WT_CONTENT_DIR=$work/broken expect_exit 1 "broken start scene" --frames 5 --log "$work/broken.log"
 grep -qF "Start scene 0 could not be loaded" "$work/broken.log" || fail "broken start scene: not reported"
 grep -qF "could not be loaded" "$work/err" || fail "broken start scene: nothing on stderr"

@@ -1,6 +1,8 @@
 // Every shipped scene and template loads without an error, and every sprite it names exists.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 
 #include "engine/assets/Resources.hpp"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "engine/core/OperationBinding.hpp"
@@ -111,6 +112,7 @@ struct BadCase {
   const char* what;
   const char* scene;
   const char* expected;
+  friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class SceneFileErrorTest : public SceneFileTest, public ::testing::WithParamInterface<BadCase> {};
@@ -147,7 +149,65 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.json: A: unknown component type \"Nope\""},
         BadCase{"missing template", R"({"objects": [{"template": "templates/none.json"}]})",
                 "template \"templates/none.json\": cannot read the file"},
-        BadCase{"not JSON", "{ objects: ", "bad.json: not valid JSON"}));
+        BadCase{"not JSON", "{ objects: ", "bad.json: not valid JSON"},
+        BadCase{"name a number", R"({"objects": [{"name": 5}]})",
+                "bad.json: \"name\" must be a string, found an integer"},
+        BadCase{"name null", R"({"objects": [{"name": "A", "children": [{"name": null}]}]})",
+                "bad.json: A: \"name\" must be a string, found null"},
+        BadCase{"name a list", R"({"objects": [{"name": [1]}]})", "\"name\" must be a string, found a list"},
+        BadCase{"number beyond a double",
+                R"({"objects": [{"name": "A", "transform": {"position": [1e400, 0]}}]})",
+                "bad.json: not valid JSON"},
+        BadCase{"integer beyond int",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 3000000000}]}]})",
+                "bad.json: A: Probe.count: expected an integer, found a number that is not a whole number"},
+        BadCase{"whole number beyond int",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e300}]}]})",
+                "bad.json: A: Probe.count: expected an integer, found a number that is not a whole number"},
+        BadCase{"number beyond a float",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": -1e300}]}]})",
+                "bad.json: A: Probe.speed: expected a number, found one beyond the range of a float"},
+        BadCase{"vector beyond a float", R"({"objects": [{"name": "A", "rect": {"sizeDelta": [1, 1e39]}}]})",
+                "bad.json: A: rect.sizeDelta: expected numbers in the list, found one beyond the range of a "
+                "float"},
+        BadCase{
+            "binding int beyond int", R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+                  "onPoke": [{"target": "A", "component": "Probe", "operation": "Count", "arg": {"int": 99999999999}}]}]}]})",
+            "bad.json: A: Probe.onPoke: \"arg\" has an unknown kind \"int\" or a value of the wrong type"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
+
+// A content path that is a folder fails the load with a reason, wherever it is named.
+TEST_F(SceneFileTest, FoldersInPlaceOfContentFilesAreErrors) {
+  std::filesystem::create_directories(h.tempDir() / "folder.json");
+  std::filesystem::create_directories(h.tempDir() / "templates" / "dir.json");
+  EXPECT_EQ(Error("folder.json"), "folder.json: is a folder, not a file");
+  Write("t.json", R"({"objects": [{"template": "templates/dir.json"}]})");
+  EXPECT_NE(Error("t.json").find("template \"templates/dir.json\": is a folder, not a file"),
+            std::string::npos);
+  Write("i.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+      "names": {"$file": "folder.json", "$key": "names"}}]}]})");
+  EXPECT_NE(Error("i.json").find("include \"folder.json\": is a folder, not a file"), std::string::npos);
+}
+
+// Nesting is capped, so a deep file is an error and not a stack overflow; the cap leaves room for
+// far deeper scenes than the shipped ones.
+TEST_F(SceneFileTest, DeepNestingIsAnErrorNotACrash) {
+  auto nested = [](int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+  };
+  Write("deep.json", nested(30000));
+  EXPECT_NE(Error("deep.json").find("objects nest deeper than 128 levels"), std::string::npos);
+  Write("fine.json", nested(100));
+  EXPECT_TRUE(Load("fine.json"));
+}
 
 TEST_F(SceneFileTest, RectanglesSitOnTheirAnchors) {
   // A parent with its pivot at the bottom, and a child stretched over it.

@@ -105,7 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                      sqlite3_exec(db, "CREATE TABLE settings (a, b); INSERT INTO settings VALUES (1, 2);",
                                   nullptr, nullptr, nullptr);
                      sqlite3_close(db);
-                   }}),
+                   }},
+        DamageCase{"UnsupportedSchemaFormat",  // one header byte: schema format 4 becomes 99
+                   [](const fs::path& f) {
+                     WriteRealStore(f);
+                     std::string bytes = test::ReadBytes(f);
+                     bytes[47] = '\x63';
+                     test::WriteBytes(f, bytes);
+                   }},
+        DamageCase{"FolderInItsPlace", [](const fs::path& f) { fs::create_directories(f / "inside"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreDamageTest, DamageFoundAtALaterWriteKeepsEveryValueOfTheRun) {

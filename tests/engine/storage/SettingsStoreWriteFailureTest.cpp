@@ -1,5 +1,6 @@
-// Writes that cannot reach the file: each logs one warning, the value stays visible for the run, the
-// file on disk is never mistaken for a damaged one, and the change is written once the file can be.
+// Writes that cannot reach the file: one warning when they start failing and one line when they work
+// again, the values stay visible for the run, the file on disk is never mistaken for a damaged one,
+// and the changes are written once the file can be.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -43,9 +44,9 @@ TEST_F(SettingsStoreWriteFailureTest, UnwritableFolderKeepsValuesAndSavesThemOnc
   store->SetInt("hair_3", 1);
   store->SetFloat("volume", 0.5f);
   store->DeleteKey("hair_3");
-  EXPECT_EQ(Warnings(log, "Could not save setting \"money\""), 1);
-  EXPECT_EQ(Warnings(log, "Could not save"), 4) << "one warning per failed call";
-  EXPECT_EQ(log.Lines().size(), 5u);
+  EXPECT_EQ(Warnings(log, "Could not save settings to " + file.string()), 1)
+      << "one warning however many writes fail";
+  EXPECT_EQ(log.Lines().size(), 2u);
   EXPECT_EQ(store->GetInt("money"), 100);
   EXPECT_EQ(store->GetFloat("volume"), 0.5f);
   EXPECT_FALSE(store->HasKey("hair_3"));
@@ -55,7 +56,8 @@ TEST_F(SettingsStoreWriteFailureTest, UnwritableFolderKeepsValuesAndSavesThemOnc
   fs::remove(blocker);
   store->SetString("girl", "Lily");
   EXPECT_EQ(store->UnsavedChanges(), 0u);
-  EXPECT_EQ(log.Lines().size(), 5u);
+  ASSERT_EQ(log.Lines().size(), 3u);
+  EXPECT_EQ(log.Lines().back().text, "Settings are saved to " + file.string() + " again");
   store.reset();
 
   auto reopened = SettingsStore::Open(file);
@@ -63,7 +65,7 @@ TEST_F(SettingsStoreWriteFailureTest, UnwritableFolderKeepsValuesAndSavesThemOnc
   EXPECT_EQ(reopened->GetFloat("volume"), 0.5f);
   EXPECT_EQ(reopened->GetString("girl"), "Lily");
   EXPECT_FALSE(reopened->HasKey("hair_3"));
-  EXPECT_EQ(log.Lines().size(), 5u);
+  EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 // Checks inside a forked child, which cannot report through gtest: print and exit non-zero.
@@ -101,10 +103,11 @@ void ReadOnlyFolderScenario(const fs::path& dir) {
     CHILD_REQUIRE(store->GetInt("money") == 100);  // the saved values are still read
     CHILD_REQUIRE(store->GetInt("hair_3") == 1);
     store->SetInt("money", 70);
-    CHILD_REQUIRE(Warnings(log, "Could not save setting \"money\"") == 1);
+    store->SetInt("hair_3", 0);
+    CHILD_REQUIRE(Warnings(log, "Could not save settings") == 1);
     CHILD_REQUIRE(log.Lines().size() == 2);
     CHILD_REQUIRE(store->GetInt("money") == 70);
-    CHILD_REQUIRE(store->UnsavedChanges() == 1);
+    CHILD_REQUIRE(store->UnsavedChanges() == 2);
     CHILD_REQUIRE(Warnings(log, "damaged") == 0);
   }
   // Nothing was moved aside or changed: the file still holds the old balance.

@@ -1,0 +1,45 @@
+// ScriptMonkey: the `monkey FRAMES [SEED]` command of input scripts. For FRAMES frames it does
+// something random each frame, from a random source seeded with SEED (the same seed gives the same
+// run): taps a shown button that takes taps (half the frames), taps a random point of the screen
+// (a quarter), presses the back key (one in twenty), or waits. Before each frame it checks that the game
+// holds together: no error line has been logged since the monkey started. Under the sanitizer build a memory
+// or undefined-behaviour fault ends the process, so a clean exit means a clean run.
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <random>
+#include <string>
+
+#include "engine/core/Log.hpp"
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+class ScriptMonkey {
+ public:
+  ScriptMonkey(eng::Engine& engine, long long frames, uint64_t seed);
+
+  // Before a frame: checks, then pushes this frame's input. False when done or when a check
+  // failed (then `failure` says why).
+  bool BeforeFrame(std::string& failure);
+  long long framesRun() const { return framesRun_; }
+
+ private:
+  void Act();
+  void TapButton();
+  void Press(glm::vec2 screenPoint);
+
+  eng::Engine& engine_;
+  long long frames_;
+  long long framesRun_ = 0;
+  std::mt19937_64 random_;
+  eng::LogCapture log_;
+  enum class Release { None, Pointer, Back } release_ = Release::None;
+  glm::vec2 releaseAt_{0.0f};
+};
+
+}  // namespace app

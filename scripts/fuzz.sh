@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with Debian's clang (build-fuzz/, AddressSanitizer +
+# UndefinedBehaviorSanitizer + coverage) and runs each for a while on a corpus seeded with the
+# shipped content (see fuzz/FuzzTargets.hpp).
+#   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]     (default: 15 s each, every target)
+# CI runs it short; long runs by hand, such as `scripts/fuzz.sh 3600 scene`. The corpus grows in
+# build-fuzz/corpus/TARGET and is kept between runs. A crash stops the run with a non-zero exit;
+# libFuzzer writes the input to build-fuzz/findings/TARGET/crash-*: once mended, copy it into
+# fuzz/regressions/TARGET/ so that the tests replay it in every build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+seconds=${1:-15}
+shift || true
+targets=("$@")
+[ "${#targets[@]}" -gt 0 ] || targets=(scene catalogue script image)
+jobs=${WT_JOBS:-4}
+[ "$jobs" -gt 4 ] && jobs=4
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DWT_FUZZ=ON -DWT_BUILD_TESTS=OFF -DWT_BUILD_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
+# The content (scenes, catalogue, art) is the seed corpus and what the loaders resolve against;
+# it comes from the ordinary build, whose art tools are not instrumented.
+content=${WT_CONTENT_DIR:-$root/build/content}
+if [ ! -f "$content/catalogue.json" ] || [ ! -f "$content/scenes/game.json" ]; then
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$jobs" --target content_art content_scenes content_icon
+  content=$root/build/content
+fi
+export WT_CONTENT_DIR=$content
+
+# Seeds of each target: the files of fuzz/seeds and fuzz/regressions, and the shipped content.
+seed() {
+  local target=$1 dir=$2
+  mkdir -p "$dir"
+  cp -n "$root"/fuzz/seeds/"$target"/* "$root"/fuzz/regressions/"$target"/* "$dir"/ 2>/dev/null || true
+  case $target in
+    scene) cp -n "$content"/scenes/*.json "$dir"/ ;;
+    catalogue) cp -n "$content"/catalogue.json "$dir"/ ;;
+    image) find "$content"/sprites -name '*.png' -size -8k | head -40 | xargs -r cp -n -t "$dir"/ ;;
+  esac
+}
+
+status=0
+for target in "${targets[@]}"; do
+  corpus=build-fuzz/corpus/$target
+  findings=build-fuzz/findings/$target
+  seed "$target" "$corpus"
+  mkdir -p "$findings"
+  echo "== fuzz_$target: $seconds s, corpus of $(find "$corpus" -type f | wc -l) inputs"
+  if ! ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" 2>"build-fuzz/fuzz_$target.log"; then
+    echo "fuzz_$target FAILED; input and log: $findings/, build-fuzz/fuzz_$target.log" >&2
+    tail -40 "build-fuzz/fuzz_$target.log" >&2
+    status=1
+  fi
+  grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "build-fuzz/fuzz_$target.log" | tr '\n' ' '
+  echo
+done
+exit $status

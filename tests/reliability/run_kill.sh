@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Kill tests through the real executable: the game is started with a fresh settings folder and
+# killed with SIGKILL at a random moment, ROUNDS times: during its first-start writes (about 320
+# defaults), or while a monkey taps through the screens (purchases, unlocks). After each kill:
+# - the settings file passes SQLite's integrity check;
+# - a first start's writes land together: the file holds none of the defaults or all of them,
+#   each with the value a complete first start writes;
+# - the coin balance ("money") is never negative;
+# - the next start opens it without finding damage.
+#   run_kill.sh GAME CONTENT_DIR [ROUNDS]
+set -euo pipefail
+game=$1
+export WT_CONTENT_DIR=$2
+rounds=${3:-20}
+command -v sqlite3 >/dev/null || { echo "run_kill.sh needs the sqlite3 shell (scripts/setup.sh)" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dump() { sqlite3 "$1" "SELECT key || '=' || quote(value) FROM settings ORDER BY key" 2>/dev/null; }
+# The game itself replaces the shell (exec), so that a job started with `start ... &` has the game's
+# pid in $! and the kill reaches it; --frames bounds every run should a kill be missed.
+start() { exec "$game" --headless --scene 1 --cache-dir "$work/cache" --pictures-dir "$work/pictures" "$@"; }
+
+# What a complete first start writes.
+(start --frames 2 --data-dir "$work/reference" >/dev/null 2>&1)
+dump "$work/reference/settings.sqlite3" >"$work/reference.txt"
+defaults=$(wc -l <"$work/reference.txt")
+[ "$defaults" -gt 100 ] || { echo "a first start wrote only $defaults settings" >&2; exit 1; }
+
+printf 'monkey 100000 %s\n' "$RANDOM" >"$work/monkey.txt"
+empty=0 whole=0
+for round in $(seq 1 "$rounds"); do
+  data=$work/round$round
+  if [ $((round % 2)) -eq 1 ]; then
+    start --frames 100000 --data-dir "$data" >/dev/null 2>&1 &  # first start, killed during or after its writes
+    delay_ms=$((RANDOM % 1500))
+  else
+    (start --frames 2 --data-dir "$data" >/dev/null 2>&1)
+    start --frames 100000 --data-dir "$data" --script "$work/monkey.txt" >/dev/null 2>&1 &  # tapping around
+    delay_ms=$((200 + RANDOM % 1500))
+  fi
+  pid=$!
+  sleep "$((delay_ms / 1000)).$(printf "%03d" $((delay_ms % 1000)))"
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if kill -0 "$pid" 2>/dev/null; then echo "round $round: the game outlived its kill" >&2; exit 1; fi
+  file=$data/settings.sqlite3
+  [ -f "$file" ] || { empty=$((empty + 1)); continue; }
+  verdict=$(sqlite3 "$file" "PRAGMA integrity_check" 2>&1)
+  [ "$verdict" = ok ] || { echo "round $round: integrity check: $verdict" >&2; exit 1; }
+  money=$(sqlite3 "$file" "SELECT value FROM settings WHERE key = 'money'")
+  [ -z "$money" ] || [ "$money" -ge 0 ] || { echo "round $round: negative balance $money" >&2; exit 1; }
+  if [ $((round % 2)) -eq 1 ]; then
+    rows=$(dump "$file" | wc -l)
+    if [ "$rows" -eq 0 ]; then
+      empty=$((empty + 1))
+    elif dump "$file" | cmp -s - "$work/reference.txt"; then
+      whole=$((whole + 1))
+    else
+      echo "round $round: killed first start left $rows of $defaults defaults, or other values:" >&2
+      dump "$file" | diff - "$work/reference.txt" | head -10 >&2
+      exit 1
+    fi
+  fi
+  (start --frames 1 --data-dir "$data" --log "$data/after.log" >/dev/null 2>&1) || true
+  if grep -q "is damaged" "$data/after.log"; then
+    echo "round $round: the next start found the file damaged" >&2
+    exit 1
+  fi
+done
+echo "kill test: $rounds rounds clean; killed first starts left $empty empty and $whole whole stores"
