@@ -152,4 +152,42 @@ void WriteGirlsSheet(const ArtData& data, const SheetOptions& o) {
   sheet.SavePng(o.file);
 }
 
+void WriteHatsSheet(const ArtData& data, const SheetOptions& o) {
+  SpriteCache sprites(o.content);
+  std::vector<const ItemSpec*> hats;
+  for (const auto& it : data.Items())
+    if (it.category == "hats") hats.push_back(&it);
+  // Cells show the top of the doll box, where the head is.
+  const double cw = body::kWidth * o.scale, head = body::kHeight * 0.36 * o.scale;
+  const double label = 26, rowLabel = 150, pad = 8;
+  const int n = static_cast<int>(data.Girls().size());
+  Canvas sheet(static_cast<int>(rowLabel + (hats.size() + 1) * (cw + pad) + pad),
+               static_cast<int>(label + n * (head + pad) + pad));
+  cairo_t* cr = sheet.Cr();
+  const Painter p(cr);
+  cairo_set_source_rgb(cr, 0.96, 0.95, 0.97);
+  cairo_paint(cr);
+  for (size_t c = 0; c <= hats.size(); ++c)
+    p.Text(c == 0 ? "no hat" : hats[c - 1]->id, {rowLabel + c * (cw + pad) + cw / 2, label / 2}, 16,
+           Hex("#5A4A60"));
+  for (int i = 0; i < n; ++i) {
+    const std::string& hair = kDefaultHair.at(i);
+    const double y = label + i * (head + pad);
+    p.Text(data.Girls()[i].name + " " + hair, {rowLabel / 2, y + head / 2}, 18, Hex("#5A4A60"));
+    for (size_t c = 0; c <= hats.size(); ++c) {
+      const double x = rowLabel + c * (cw + pad);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, cw, head);
+      cairo_clip(cr);
+      cairo_set_source_rgb(cr, 0.86, 0.93, 0.90);
+      cairo_paint(cr);
+      std::vector<std::string> worn{hair};
+      if (c > 0) worn.push_back(hats[c - 1]->id);
+      DrawDoll(cr, sprites, data.Girls()[i].name, worn, x, y, o.scale);
+      cairo_restore(cr);
+    }
+  }
+  sheet.SavePng(o.file);
+}
+
 }  // namespace artgen

@@ -1,5 +1,5 @@
-// Review sheets built from the generated sprites: every item worn by one girl, and all
-// girls dressed up. Used by people checking the art, not by the game.
+// Review sheets built from the generated sprites: every item worn by one girl, all girls
+// dressed up, and every hat over every default hair. Used by people checking the art, not by the game.
 #pragma once
 
 #include <filesystem>
@@ -19,5 +19,8 @@ struct SheetOptions {
 
 void WriteContactSheet(const ArtData& data, const std::string& girl, const SheetOptions& o);
 void WriteGirlsSheet(const ArtData& data, const SheetOptions& o);
+// Every hat over every girl's default hair, one row per girl, cropped to the heads: hats must
+// cover the hair's ornaments.
+void WriteHatsSheet(const ArtData& data, const SheetOptions& o);
 
 }  // namespace artgen

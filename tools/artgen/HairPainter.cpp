@@ -190,7 +190,13 @@ void PaintHair(const Painter& p, const ItemSpec& it) {
   if (extra == "buns")
     for (Side s : kSides) p.Fill(Circle(Mirror({kCx - 140, 128}, s), 16), Rgb{1, 1, 1}, 0.3);
   if (extra == "topbun") Tie(p, {kCx, 150}, tie);
-  if (extra == "bow" || it.Flag("bow")) wear::Bow(p, {kCx + 118, 150}, 40, tie, 0.4);
+  // A heart clip low on the right side lock, beside the temple: below every hat's brim and
+  // headband (so nothing pokes out from under a hat), and no second bow beside a bow band.
+  if (extra == "clip") {
+    const Pt at{kCx + 178, 400};
+    p.Draw(Heart(at, 26), tie, {.shadow = false});
+    p.Fill(Circle(at + Pt{-6, -6}, 4), Rgb{1, 1, 1}, 0.6);
+  }
 }
 
 }  // namespace artgen
