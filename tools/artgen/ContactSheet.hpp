@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/ArtData.hpp"
 
@@ -22,5 +23,8 @@ void WriteGirlsSheet(const ArtData& data, const SheetOptions& o);
 // Every hat over every girl's default hair, one row per girl, cropped to the heads: hats must
 // cover the hair's ornaments.
 void WriteHatsSheet(const ArtData& data, const SheetOptions& o);
+// The given pictures (screenshots) side by side, o.columns to a row, each scaled by o.scale
+// and labelled with its file name.
+void WriteMontage(const std::vector<std::filesystem::path>& pictures, const SheetOptions& o);
 
 }  // namespace artgen

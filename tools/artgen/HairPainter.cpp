@@ -184,7 +184,8 @@ void PaintHair(const Painter& p, const ItemSpec& it) {
                     Pt{0, -8});
   p.Line(shine, Rgb{1, 1, 1}, 12, false, 0.35);
 
-  if (extra == "ponytail") Tie(p, {kCx + 178, 186}, tie, 0.8);
+  // Tied low on the tail, below the brim of every hat.
+  if (extra == "ponytail") Tie(p, {kCx + 226, 300}, tie, 1.2);
   if (extra == "pigtails")
     for (Side s : kSides) Tie(p, Mirror({kCx - 176, 276}, s), tie, s == Side::Left ? 0.6 : -0.6);
   if (extra == "buns")

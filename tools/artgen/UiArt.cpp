@@ -123,7 +123,7 @@ void Backdrop(const Painter& p, Rgb top, Rgb bottom, unsigned seed, const std::v
   std::uniform_real_distribution<double> x(40, 1040), y(60, 1500), s(16, 34);
   auto clear = [&keepClear](Pt at) {
     for (const Area& a : keepClear)
-      if (a.Near(at, 48)) return false;
+      if (a.Near(at, 80)) return false;
     return true;
   };
   for (int i = 0; i < 26; ++i) {
