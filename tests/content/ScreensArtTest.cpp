@@ -23,6 +23,7 @@ TEST(ScreensArt, SpritesExistAtTheirDocumentedSizes) {
       {"ui/title", 900, 440},
       {"ui/panel", 900, 1100},
       {"ui/panel_small", 760, 520},
+      {"ui/bottom_panel", 1080, 600},
       {"ui/lock", 220, 220},
       {"ui/price_tag", 170, 64},
       {"ui/tab_open", 170, 170},

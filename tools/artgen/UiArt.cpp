@@ -80,15 +80,17 @@ void WideButton(const fs::path& out, const std::string& name, const ButtonStyle&
   Save(c, out, "ui/" + name);
 }
 
-void Panel(const fs::path& out, const std::string& name, int w, int h) {
+// A pop-up panel; with corner hearts unless the panel carries controls at its corners.
+void Panel(const fs::path& out, const std::string& name, int w, int h, bool hearts = true) {
   Canvas c(w, h);
   const Painter p(c.Cr());
   p.Fill(RoundRect(10, 22, w - 20, h - 28, 60), Hex("#B89ACB"), 0.35);
   p.Draw(RoundRect(10, 10, w - 20, h - 30, 56), Hex("#FFF8F0"),
          {.shadow = false, .highlight = false, .outline = Hex("#F3A6C4"), .outlineScale = 2.4});
   p.Line(RoundRect(34, 34, w - 68, h - 78, 40), Hex("#FFD6E7"), 6, true);
-  for (Pt d : {Pt{54, 54}, Pt{w - 54.0, 54}, Pt{54, h - 74.0}, Pt{w - 54.0, h - 74.0}})
-    p.Draw(Heart(d, 18), Hex("#FF9DC4"), kFlat);
+  if (hearts)
+    for (Pt d : {Pt{54, 54}, Pt{w - 54.0, 54}, Pt{54, h - 74.0}, Pt{w - 54.0, h - 74.0}})
+      p.Draw(Heart(d, 18), Hex("#FF9DC4"), kFlat);
   Save(c, out, "ui/" + name);
 }
 
@@ -234,6 +236,9 @@ std::vector<Job> UiJobs(const ArtData& data, const fs::path& out) {
   jobs.push_back({"ui/panels", [out] {
                     Panel(out, "panel", 900, 1100);
                     Panel(out, "panel_small", 760, 520);
+                    // The wardrobe's bottom panel, drawn at its size: the stage arrows stand in
+                    // its upper corners, so it has no corner hearts.
+                    Panel(out, "bottom_panel", 1080, 600, false);
                     Title(out);
                     Particles(out);
                     Small(out);
