@@ -13,8 +13,8 @@
 //   on whole pixels, like the software device does. Rotated or sheared quads are drawn with
 //   SDL_RenderGeometry. Untextured quads are filled rectangles or coloured geometry.
 // - The frame is drawn into a viewport of the renderer's output (the letterboxed game
-//   screen); the rest of the output is filled with the letterbox bar colour. Clip rectangles are set with
-//   SDL_RenderSetClipRect.
+//   screen); the rest of the output takes the bar colour (kBarColor). Clip rectangles are
+//   set with SDL_RenderSetClipRect.
 // - EndFrame leaves the frame in the back buffer; Present() shows it. CaptureFrame reads the
 //   frame back (SDL_RenderReadPixels), so it must be called between EndFrame and Present, which
 //   is when routines waiting for the end of the frame and the frame loop's after-frame hook

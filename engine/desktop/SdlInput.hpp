@@ -8,7 +8,7 @@
 //   (fractional notches, y > 0 = away from the user), whether or not a button is held.
 // - Positions are mapped from window coordinates to drawable pixels (HiDPI windows have
 //   more pixels than points), then into the letterboxed game screen with the origin at the
-//   LOWER left. Points in the black bars lie outside the screen and so hit nothing.
+//   LOWER left. Points in the letterbox bars lie outside the screen and so hit nothing.
 // - Escape (and the Android back key) down -> PressBack, up -> ReleaseBack; the engine acts
 //   on the release. Key repeats are ignored.
 // - Closing the window (SDL_QUIT) -> Engine::Quit.

@@ -1,9 +1,12 @@
 // Art of the other screens: UI, map, particles, and the sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "tests/content/ContentFiles.hpp"
 
@@ -23,6 +26,7 @@ TEST(ScreensArt, SpritesExistAtTheirDocumentedSizes) {
       {"ui/title", 900, 440},
       {"ui/panel", 900, 1100},
       {"ui/panel_small", 760, 520},
+      {"ui/bottom_panel", 1080, 600},
       {"ui/lock", 220, 220},
       {"ui/price_tag", 170, 64},
       {"ui/tab_open", 170, 170},
@@ -80,6 +84,34 @@ TEST(ScreensArt, TheLockIsACornerBadgeThatLeavesTheItemInView) {
     }
   EXPECT_LT(covered, lock->width * lock->height / 8) << "the lock covers too much of the card";
   EXPECT_EQ(coveredMiddle, 0) << "the lock lies over the item";
+}
+
+// The backdrops' stars and hearts keep clear of the controls that stand on them: where a
+// control is (and a margin around it), the backdrop is its plain sky colour.
+TEST(ScreensArt, BackdropDecorationKeepsClearOfTheControls) {
+  struct Box {
+    int x0, y0, x1, y1;  // reference canvas, top left
+  };
+  const struct {
+    const char* sprite;
+    std::vector<Box> controls;
+  } screens[] = {
+      {"ui/wardrobe_bg",
+       {{28, 24, 178, 194}, {315, 24, 645, 194}, {902, 24, 1052, 194}, {906, 490, 1056, 830}}},
+      {"ui/menu_bg", {{90, 90, 990, 530}}},  // the title; the start button stands on the pink hill
+  };
+  for (const auto& screen : screens) {
+    const auto px = ReadPixels(SpriteFile(screen.sprite));
+    ASSERT_TRUE(px) << screen.sprite;
+    const uint8_t* sky = px->At(540, 4);
+    for (const Box& b : screen.controls) {
+      int decorated = 0;
+      for (int y = std::max(0, b.y0 - 20); y < std::min(px->height, b.y1 + 20); ++y)
+        for (int x = std::max(0, b.x0 - 20); x < std::min(px->width, b.x1 + 20); ++x)
+          decorated += std::memcmp(px->At(x, y), sky, 3) != 0;
+      EXPECT_EQ(decorated, 0) << screen.sprite << ": decoration at the control " << b.x0 << "," << b.y0;
+    }
+  }
 }
 
 TEST(ScreensArt, SoundsArePcmAtCdRateAndTheThemeLoopsWithoutASeam) {

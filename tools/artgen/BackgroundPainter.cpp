@@ -1,5 +1,9 @@
 // The wardrobe backgrounds: full-screen scenes of 1080 x 1920 with a calm middle where
-// the doll stands and the floor around y = 1500.
+// the doll stands. The wardrobe's bottom panel covers the screen from y = 1320 down and the
+// doll's feet are at about y = 1300, so each scene is drawn lifted by kLift: its floor line
+// (y = 1440 in scene units) lands at y = 1210 on screen, just above her feet, and the floor
+// she stands on shows above the panel. Bands that reach the top or the bottom of the scene
+// are drawn on past it so that the lift leaves no gap.
 #include <cmath>
 #include <functional>
 #include <map>
@@ -14,10 +18,18 @@ using namespace scenery;
 
 namespace {
 
-constexpr double W = 1080, H = 1920, kFloor = 1440;
+constexpr double W = 1080, H = 1920, kFloor = 1440, kLift = 230;
 const Look kFlat{.shadow = false, .highlight = false};
 
+// The sun, the moon and high clouds keep their place on screen: lifted with the rest, they
+// would hide behind the top bar's buttons.
+Pt Sky(Pt at) {
+  return {at.x, at.y + kLift};
+}
+
 void Band(const Painter& p, double y0, double y1, Rgb c) {
+  if (y0 <= 0) y0 = -kLift;
+  if (y1 >= H) y1 = H + kLift;
   p.Fill(Polygon{{0, y0}, {W, y0}, {W, y1}, {0, y1}}, c);
 }
 
@@ -29,7 +41,7 @@ void Wallpaper(const Painter& p, Rgb wall, Rgb stripe) {
 void WoodFloor(const Painter& p, Rgb wood) {
   Band(p, kFloor, H, wood);
   Band(p, kFloor - 16, kFloor + 8, Darker(wood, 0.2));
-  for (double y = kFloor + 90; y < H; y += 110) p.Line({{0, y}, {W, y}}, Darker(wood, 0.15), 4);
+  for (double y = kFloor + 90; y < H + kLift; y += 110) p.Line({{0, y}, {W, y}}, Darker(wood, 0.15), 4);
 }
 
 void Stars(const Painter& p, int n, double y1, unsigned seed, Rgb c) {
@@ -52,17 +64,17 @@ void Bedroom(const Painter& p, const Colorway& c) {
   Book(p, {880, 1080}, 40, 110, Hex("#8FC8F5"));
   Book(p, {925, 1080}, 40, 90, Hex("#FF9E97"));
   Pot(p, {1000, 1080}, 70, Hex("#F2A93B"), Hex("#7CCB6A"));
-  Rug(p, {540, 1700}, 430, 130, Lighter(c.accent, 0.5), c.accent);
-  Ball(p, {170, 1540}, 60, Hex("#FF8A8A"), Hex("#FFF08A"));
+  Rug(p, {540, 1545}, 430, 110, Lighter(c.accent, 0.5), c.accent);  // under her feet
+  Ball(p, {170, 1510}, 60, Hex("#FF8A8A"), Hex("#FFF08A"));
   Block(p, {930, 1600}, 90, Hex("#8FC8F5"), "A");
   Block(p, {1000, 1600}, 70, Hex("#FFC46B"), "B");
 }
 
 void Garden(const Painter& p, const Colorway& c) {
   Band(p, 0, H, Hex("#BFE6FA"));
-  Sun(p, {880, 260}, 100);
-  Cloud(p, {260, 300}, 300);
-  Cloud(p, {700, 520}, 220);
+  Sun(p, Sky({880, 260}), 100);
+  Cloud(p, Sky({260, 300}), 300);
+  Cloud(p, Sky({700, 520}), 220);
   Grass(p, 1280, W, Hex("#A8DC8A"));
   Fence(p, 1330, 0, W, 150, Rgb{1, 1, 1});
   for (double x : {120.0, 380.0, 700.0, 960.0}) Bush(p, {x, 1400}, 240, Hex("#7CCB6A"));
@@ -75,8 +87,8 @@ void Garden(const Painter& p, const Colorway& c) {
 
 void Beach(const Painter& p, const Colorway& c) {
   Band(p, 0, 1100, Hex("#BFE6FA"));
-  Sun(p, {840, 300}, 110);
-  Cloud(p, {260, 380}, 280);
+  Sun(p, Sky({840, 300}), 110);
+  Cloud(p, Sky({260, 380}), 280);
   Band(p, 1100, 1400, Hex("#6FC3E8"));
   for (double y : {1160.0, 1250.0, 1340.0})
     for (double x = 40; x < W; x += 220)
@@ -91,8 +103,8 @@ void Beach(const Painter& p, const Colorway& c) {
 
 void Park(const Painter& p, const Colorway& c) {
   Band(p, 0, H, Hex("#CDEBFA"));
-  Cloud(p, {780, 260}, 300);
-  Cloud(p, {200, 460}, 200);
+  Cloud(p, Sky({780, 260}), 300);
+  Cloud(p, Sky({200, 460}), 200);
   Grass(p, 1200, W, Hex("#A8DC8A"));
   Tree(p, {150, 1320}, 600, Hex("#7CCB6A"), true);
   Tree(p, {960, 1300}, 520, Hex("#8FD07A"));
@@ -106,7 +118,7 @@ void Park(const Painter& p, const Colorway& c) {
 
 void City(const Painter& p, const Colorway& c) {
   Band(p, 0, H, Hex("#D6ECFA"));
-  Cloud(p, {300, 240}, 260);
+  Cloud(p, Sky({300, 240}), 260);
   House(p, {160, 1380}, 260, 420, Hex("#FFD6E0"), Hex("#E4527F"));
   House(p, {540, 1380}, 280, 560, Lighter(c.base, 0.3), c.accent);
   House(p, {920, 1380}, 260, 460, Hex("#D4F0E0"), Hex("#3FB58A"));
@@ -140,7 +152,7 @@ void Stage(const Painter& p, const Colorway& c) {
 void Night(const Painter& p, const Colorway& c) {
   Band(p, 0, H, Hex("#3E4A86"));
   Stars(p, 40, 1100, 7, Hex("#FFF0A0"));
-  Moon(p, {820, 320}, 120);
+  Moon(p, Sky({820, 320}), 120);
   p.Draw(Ellipse({250, 1500}, 600, 260), Hex("#5E8C7A"));
   p.Draw(Ellipse({900, 1560}, 600, 260), Hex("#6FA088"));
   Band(p, 1600, H, Hex("#6FA088"));
@@ -149,7 +161,7 @@ void Night(const Painter& p, const Colorway& c) {
 
 void Snow(const Painter& p, const Colorway& c) {
   Band(p, 0, H, Hex("#DCEEFF"));
-  Cloud(p, {300, 300}, 280);
+  Cloud(p, Sky({300, 300}), 280);
   for (double x : {120.0, 960.0, 820.0}) PineTree(p, {x, 1400}, x == 820 ? 360 : 520, Hex("#5FA77A"), true);
   p.Draw(Ellipse({540, 1700}, 800, 400), Rgb{0.97, 0.98, 1}, {.highlight = false});
   Band(p, 1800, H, Rgb{0.97, 0.98, 1});
@@ -163,8 +175,8 @@ void Snow(const Painter& p, const Colorway& c) {
 
 void Candy(const Painter& p, const Colorway& c) {
   Band(p, 0, H, Hex("#FFE3F0"));
-  Cloud(p, {260, 280}, 260, Hex("#FFFFFF"));
-  Cloud(p, {820, 460}, 220, Hex("#FFF3FA"));
+  Cloud(p, Sky({260, 280}), 260, Hex("#FFFFFF"));
+  Cloud(p, Sky({820, 460}), 220, Hex("#FFF3FA"));
   p.Draw(Ellipse({200, 1450}, 500, 240), Hex("#FFC1DA"));
   p.Draw(Ellipse({920, 1480}, 480, 240), Hex("#D8C6F5"));
   Band(p, 1560, H, Hex("#FFD6E7"));
@@ -208,7 +220,7 @@ void Boutique(const Painter& p, const Colorway& c) {
   p.Draw(Ellipse({860, 760}, 120, 230), Hex("#E6F4FB"), kFlat);
   p.Line({{800, 640}, {760, 720}}, Rgb{1, 1, 1}, 14, false, 0.8);
   Pot(p, {120, 1440}, 160, c.accent, Hex("#7CCB6A"));
-  Rug(p, {540, 1700}, 420, 120, Lighter(c.accent, 0.5), c.accent);
+  Rug(p, {540, 1545}, 420, 110, Lighter(c.accent, 0.5), c.accent);  // under her feet
   for (int i = 0; i < 3; ++i)
     p.Draw(RoundRect(640 + i * 120.0, 1180, 100, 80, 14), Hex(dresses[i]), kFlat);  // boxes
 }
@@ -227,7 +239,7 @@ void Meadow(const Painter& p, const Colorway& c) {
 
 void Castle(const Painter& p, const Colorway& c) {
   Band(p, 0, H, Hex("#E3DAFB"));
-  Cloud(p, {220, 260}, 280);
+  Cloud(p, Sky({220, 260}), 280);
   const Rgb wall = Lighter(c.base, 0.35);
   p.Draw(RoundRect(240, 700, 600, 700, 12), wall);
   for (double x : {200.0, 880.0}) {
@@ -266,7 +278,10 @@ void PaintBackground(const Painter& p, const ItemSpec& it) {
       {"castle", Castle},   {"blossom", Blossom}};
   auto s = scenes.find(it.shape);
   if (s == scenes.end()) throw std::runtime_error("unknown background scene " + it.shape);
+  cairo_save(p.Cr());
+  cairo_translate(p.Cr(), 0, -kLift);
   s->second(p, it.colors);
+  cairo_restore(p.Cr());
 }
 
 }  // namespace artgen

@@ -153,4 +153,84 @@ void WriteGirlsSheet(const ArtData& data, const SheetOptions& o) {
   sheet.SavePng(o.file);
 }
 
+void WriteHatsSheet(const ArtData& data, const SheetOptions& o) {
+  SpriteCache sprites(o.content);
+  std::vector<const ItemSpec*> hats;
+  for (const auto& it : data.Items())
+    if (it.category == "hats") hats.push_back(&it);
+  // Cells show the top of the doll box, where the head is.
+  const double cw = body::kWidth * o.scale, head = body::kHeight * 0.36 * o.scale;
+  const double label = 26, rowLabel = 150, pad = 8;
+  const int n = static_cast<int>(data.Girls().size());
+  Canvas sheet(static_cast<int>(rowLabel + (hats.size() + 1) * (cw + pad) + pad),
+               static_cast<int>(label + n * (head + pad) + pad));
+  cairo_t* cr = sheet.Cr();
+  const Painter p(cr);
+  cairo_set_source_rgb(cr, 0.96, 0.95, 0.97);
+  cairo_paint(cr);
+  for (size_t c = 0; c <= hats.size(); ++c)
+    p.Text(c == 0 ? "no hat" : hats[c - 1]->id, {rowLabel + c * (cw + pad) + cw / 2, label / 2}, 16,
+           Hex("#5A4A60"));
+  for (int i = 0; i < n; ++i) {
+    const std::string& hair = data.DefaultHair().at(i);
+    const double y = label + i * (head + pad);
+    p.Text(data.Girls()[i].name + " " + hair, {rowLabel / 2, y + head / 2}, 18, Hex("#5A4A60"));
+    for (size_t c = 0; c <= hats.size(); ++c) {
+      const double x = rowLabel + c * (cw + pad);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, y, cw, head);
+      cairo_clip(cr);
+      cairo_set_source_rgb(cr, 0.86, 0.93, 0.90);
+      cairo_paint(cr);
+      std::vector<std::string> worn{hair};
+      if (c > 0) worn.push_back(hats[c - 1]->id);
+      DrawDoll(cr, data, sprites, data.Girls()[i].name, worn, x, y, o.scale);
+      cairo_restore(cr);
+    }
+  }
+  sheet.SavePng(o.file);
+}
+
+void WriteMontage(const std::vector<fs::path>& pictures, const SheetOptions& o) {
+  if (pictures.empty()) throw std::runtime_error("a montage needs pictures");
+  std::vector<Canvas> shots;
+  for (const auto& f : pictures) shots.push_back(Canvas::Load(f));
+  const double label = 28, pad = 10;
+  const int n = static_cast<int>(shots.size());
+  const int cols = std::min(o.columns, n);
+  const int rowsN = (n + cols - 1) / cols;
+  // Columns as wide as their widest picture, rows as tall as their tallest.
+  std::vector<double> colW(cols, 0), rowH(rowsN, 0);
+  for (int i = 0; i < n; ++i) {
+    colW[i % cols] = std::max(colW[i % cols], shots[i].Width() * o.scale);
+    rowH[i / cols] = std::max(rowH[i / cols], shots[i].Height() * o.scale);
+  }
+  double width = pad, height = pad;
+  for (double w : colW) width += w + pad;
+  for (double h : rowH) height += h + label + pad;
+  Canvas sheet(static_cast<int>(width), static_cast<int>(height));
+  cairo_t* cr = sheet.Cr();
+  const Painter p(cr);
+  cairo_set_source_rgb(cr, 0.96, 0.95, 0.97);
+  cairo_paint(cr);
+  double y = pad;
+  for (int r = 0; r < rowsN; ++r) {
+    double x = pad;
+    for (int c = 0; c < cols && r * cols + c < n; ++c) {
+      const int i = r * cols + c;
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_scale(cr, o.scale, o.scale);
+      cairo_set_source_surface(cr, shots[i].Surface(), 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      p.Text(pictures[i].stem().string(), {x + colW[c] / 2, y + rowH[r] + label / 2}, 18, Hex("#5A4A60"));
+      x += colW[c] + pad;
+    }
+    y += rowH[r] + label + pad;
+  }
+  sheet.SavePng(o.file);
+}
+
 }  // namespace artgen

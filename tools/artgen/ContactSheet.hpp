@@ -1,9 +1,10 @@
-// Review sheets built from the generated sprites: every item worn by one girl, and all
-// girls dressed up. Used by people checking the art, not by the game.
+// Review sheets built from the generated sprites: every item worn by one girl, all girls
+// dressed up, and every hat over every default hair. Used by people checking the art, not by the game.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/ArtData.hpp"
 
@@ -19,5 +20,11 @@ struct SheetOptions {
 
 void WriteContactSheet(const ArtData& data, const std::string& girl, const SheetOptions& o);
 void WriteGirlsSheet(const ArtData& data, const SheetOptions& o);
+// Every hat over every girl's default hair, one row per girl, cropped to the heads: hats must
+// cover the hair's ornaments.
+void WriteHatsSheet(const ArtData& data, const SheetOptions& o);
+// The given pictures (screenshots) side by side, o.columns to a row, each scaled by o.scale
+// and labelled with its file name.
+void WriteMontage(const std::vector<std::filesystem::path>& pictures, const SheetOptions& o);
 
 }  // namespace artgen

@@ -184,13 +184,20 @@ void PaintHair(const Painter& p, const ItemSpec& it) {
                     Pt{0, -8});
   p.Line(shine, Rgb{1, 1, 1}, 12, false, 0.35);
 
-  if (extra == "ponytail") Tie(p, {kCx + 178, 186}, tie, 0.8);
+  // Tied low on the tail, below the brim of every hat.
+  if (extra == "ponytail") Tie(p, {kCx + 226, 300}, tie, 1.2);
   if (extra == "pigtails")
     for (Side s : kSides) Tie(p, Mirror({kCx - 176, 276}, s), tie, s == Side::Left ? 0.6 : -0.6);
   if (extra == "buns")
     for (Side s : kSides) p.Fill(Circle(Mirror({kCx - 140, 128}, s), 16), Rgb{1, 1, 1}, 0.3);
   if (extra == "topbun") Tie(p, {kCx, 150}, tie);
-  if (extra == "bow" || it.Flag("bow")) wear::Bow(p, {kCx + 118, 150}, 40, tie, 0.4);
+  // A heart clip low on the right side lock, beside the temple: below every hat's brim and
+  // headband (so nothing pokes out from under a hat), and no second bow beside a bow band.
+  if (extra == "clip") {
+    const Pt at{kCx + 178, 400};
+    p.Draw(Heart(at, 26), tie, {.shadow = false});
+    p.Fill(Circle(at + Pt{-6, -6}, 4), Rgb{1, 1, 1}, 0.6);
+  }
 }
 
 }  // namespace artgen

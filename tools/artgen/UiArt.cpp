@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "tools/artgen/Canvas.hpp"
 #include "tools/artgen/Generator.hpp"
@@ -79,25 +80,57 @@ void WideButton(const fs::path& out, const std::string& name, const ButtonStyle&
   Save(c, out, "ui/" + name);
 }
 
-void Panel(const fs::path& out, const std::string& name, int w, int h) {
+// A pop-up panel; with corner hearts unless the panel carries controls at its corners.
+void Panel(const fs::path& out, const std::string& name, int w, int h, bool hearts = true) {
   Canvas c(w, h);
   const Painter p(c.Cr());
   p.Fill(RoundRect(10, 22, w - 20, h - 28, 60), Hex("#B89ACB"), 0.35);
   p.Draw(RoundRect(10, 10, w - 20, h - 30, 56), Hex("#FFF8F0"),
          {.shadow = false, .highlight = false, .outline = Hex("#F3A6C4"), .outlineScale = 2.4});
   p.Line(RoundRect(34, 34, w - 68, h - 78, 40), Hex("#FFD6E7"), 6, true);
-  for (Pt d : {Pt{54, 54}, Pt{w - 54.0, 54}, Pt{54, h - 74.0}, Pt{w - 54.0, h - 74.0}})
-    p.Draw(Heart(d, 18), Hex("#FF9DC4"), kFlat);
+  if (hearts)
+    for (Pt d : {Pt{54, 54}, Pt{w - 54.0, 54}, Pt{54, h - 74.0}, Pt{w - 54.0, h - 74.0}})
+      p.Draw(Heart(d, 18), Hex("#FF9DC4"), kFlat);
   Save(c, out, "ui/" + name);
 }
 
-void Backdrop(const Painter& p, Rgb top, Rgb bottom, unsigned seed) {
+// A rectangle of the reference canvas (top-left origin) where a control sits.
+struct Area {
+  double x0, y0, x1, y1;
+  bool Near(Pt p, double margin) const {
+    return p.x > x0 - margin && p.x < x1 + margin && p.y > y0 - margin && p.y < y1 + margin;
+  }
+};
+
+// The controls of the wardrobe screen (top bar, side buttons, bottom panel) and of the start
+// screen (title, start button): decoration keeps clear of them, so that no star is read as
+// part of a button, nor a button as part of the picture.
+const std::vector<Area>& WardrobeControls() {
+  static const std::vector<Area> a{{28, 24, 178, 194},
+                                   {315, 24, 645, 194},
+                                   {902, 24, 1052, 194},
+                                   {906, 490, 1056, 830},
+                                   {0, 1320, 1080, 1920}};
+  return a;
+}
+const std::vector<Area>& MenuControls() {
+  static const std::vector<Area> a{{90, 90, 990, 530}, {225, 1530, 855, 1770}};
+  return a;
+}
+
+void Backdrop(const Painter& p, Rgb top, Rgb bottom, unsigned seed, const std::vector<Area>& keepClear) {
   p.Fill(RoundRect(0, 0, 1080, 1920, 0), top);
   p.Fill(Ellipse({540, 2050}, 900, 520), bottom);
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> x(40, 1040), y(60, 1500), s(16, 34);
+  auto clear = [&keepClear](Pt at) {
+    for (const Area& a : keepClear)
+      if (a.Near(at, 80)) return false;
+    return true;
+  };
   for (int i = 0; i < 26; ++i) {
-    const Pt at{x(rng), y(rng)};
+    Pt at{x(rng), y(rng)};
+    while (!clear(at)) at = {x(rng), y(rng)};
     if (i % 3 == 0)
       scenery::Heart(p, at, s(rng), Lighter(Hex("#FF9DC4"), 0.35));
     else if (i % 3 == 1)
@@ -203,18 +236,21 @@ std::vector<Job> UiJobs(const ArtData& data, const fs::path& out) {
   jobs.push_back({"ui/panels", [out] {
                     Panel(out, "panel", 900, 1100);
                     Panel(out, "panel_small", 760, 520);
+                    // The wardrobe's bottom panel, drawn at its size: the stage arrows stand in
+                    // its upper corners, so it has no corner hearts.
+                    Panel(out, "bottom_panel", 1080, 600, false);
                     Title(out);
                     Particles(out);
                     Small(out);
                   }});
   jobs.push_back({"ui/menu_bg", [out] {
                     Canvas c(1080, 1920);
-                    Backdrop(Painter(c.Cr()), Hex("#FFE8F1"), Hex("#FFD1E3"), 3);
+                    Backdrop(Painter(c.Cr()), Hex("#FFE8F1"), Hex("#FFD1E3"), 3, MenuControls());
                     Save(c, out, "ui/menu_bg");
                   }});
   jobs.push_back({"ui/wardrobe_bg", [out] {
                     Canvas c(1080, 1920);
-                    Backdrop(Painter(c.Cr()), Hex("#EAF4FF"), Hex("#D7E9FB"), 9);
+                    Backdrop(Painter(c.Cr()), Hex("#EAF4FF"), Hex("#D7E9FB"), 9, WardrobeControls());
                     Save(c, out, "ui/wardrobe_bg");
                   }});
   return jobs;

@@ -2,6 +2,8 @@
 //   artgen --art content/art --out build/content [--threads 2] [--only item/dress]
 //   artgen --contact-sheet sheet.png --girl girl_1 [--category dress] [--scale 0.3]
 //   artgen --girls-sheet girls.png
+//   artgen --hats-sheet hats.png
+//   artgen --montage sheet.png [--columns 4] [--scale 0.5] a.png b.png ...
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <fstream>
@@ -14,7 +16,8 @@
 int main(int argc, char** argv) {
   using namespace artgen;
   CLI::App app{"Wardrobe Town content generator"};
-  std::string art = ARTGEN_DEFAULT_ART, out = ARTGEN_DEFAULT_OUT, stamp, contact, girlsSheet, girl = "girl_1";
+  std::string art = ARTGEN_DEFAULT_ART, out = ARTGEN_DEFAULT_OUT, stamp, contact, girlsSheet, hatsSheet,
+              montage, girl = "girl_1";
   GenerateOptions gen;
   SheetOptions sheet;
   app.add_option("--art", art, "folder of the art sources (palettes, items)");
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
   app.add_option("--contact-sheet", contact,
                  "write a sheet of every item worn by --girl (from generated art)");
   app.add_option("--girls-sheet", girlsSheet, "write a sheet of all girls dressed up (from generated art)");
+  app.add_option("--hats-sheet", hatsSheet, "write a sheet of every hat over every default hair");
+  app.add_option("--montage", montage, "write the pictures given after the options side by side");
+  std::vector<std::string> pictures;
+  app.add_option("pictures", pictures, "pictures of the montage");
   app.add_option("--girl", girl, "girl of the contact sheet");
   app.add_option("--category", sheet.category, "limit the contact sheet to one category");
   app.add_option("--scale", sheet.scale, "scale of each doll on a sheet")->check(CLI::Range(0.05, 1.0));
@@ -34,7 +41,13 @@ int main(int argc, char** argv) {
   try {
     const ArtData data = ArtData::Load(art);
     sheet.content = out;
-    if (!contact.empty() || !girlsSheet.empty()) {
+    if (!montage.empty()) {
+      sheet.file = montage;
+      WriteMontage(std::vector<std::filesystem::path>(pictures.begin(), pictures.end()), sheet);
+      std::cout << "wrote " << montage << "\n";
+      return 0;
+    }
+    if (!contact.empty() || !girlsSheet.empty() || !hatsSheet.empty()) {
       if (!contact.empty()) {
         sheet.file = contact;
         WriteContactSheet(data, girl, sheet);
@@ -44,6 +57,11 @@ int main(int argc, char** argv) {
         sheet.file = girlsSheet;
         WriteGirlsSheet(data, sheet);
         std::cout << "wrote " << girlsSheet << "\n";
+      }
+      if (!hatsSheet.empty()) {
+        sheet.file = hatsSheet;
+        WriteHatsSheet(data, sheet);
+        std::cout << "wrote " << hatsSheet << "\n";
       }
       return 0;
     }

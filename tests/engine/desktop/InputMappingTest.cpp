@@ -67,6 +67,21 @@ SDL_Event Key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
   return e;
 }
 
+SDL_Event Wheel(int mouseX, int mouseY, float dx, float dy, Uint32 direction = SDL_MOUSEWHEEL_NORMAL,
+                Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.mouseX = mouseX;
+  e.wheel.mouseY = mouseY;
+  e.wheel.preciseX = dx;
+  e.wheel.preciseY = dy;
+  e.wheel.x = static_cast<Sint32>(dx);
+  e.wheel.y = static_cast<Sint32>(dy);
+  e.wheel.direction = direction;
+  e.wheel.which = which;
+  return e;
+}
+
 class SdlInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,6 +155,23 @@ TEST_F(SdlInputTest, ClosingTheWindowQuits) {
   e.type = SDL_QUIT;
   EXPECT_TRUE(input_.Handle(e, engine_));
   EXPECT_TRUE(engine_.quitRequested());
+}
+
+TEST_F(SdlInputTest, WheelAndTouchpadSwipesScrollAtTheMousePosition) {
+  EXPECT_TRUE(input_.Handle(Wheel(130, 60, 0, -1), engine_));                         // a notch down
+  EXPECT_TRUE(input_.Handle(Wheel(130, 60, 0.5f, 0.25f), engine_));                   // a swipe
+  EXPECT_TRUE(input_.Handle(Wheel(130, 60, 0, 2, SDL_MOUSEWHEEL_FLIPPED), engine_));  // natural
+  EXPECT_FALSE(input_.Handle(Wheel(130, 60, 0, 1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), engine_));
+  EXPECT_FALSE(input_.Handle(Wheel(130, 60, 0, 0), engine_)) << "no movement, no event";
+  const auto& s = engine_.input().scrollEvents();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].position, glm::vec2(100.5f, 960 - 60.5f)) << "in game-screen pixels, origin lower left";
+  EXPECT_EQ(s[0].delta, glm::vec2(0, -1));
+  EXPECT_EQ(s[1].delta, glm::vec2(0.5f, 0.25f));
+  EXPECT_EQ(s[2].delta, glm::vec2(0, -2)) << "a flipped wheel reports the other way round";
+  EXPECT_TRUE(Events().empty()) << "scrolling presses nothing";
+  engine_.input().EndFrame();
+  EXPECT_TRUE(engine_.input().scrollEvents().empty());
 }
 
 }  // namespace

@@ -129,8 +129,7 @@ TEST_F(WardrobeViewTest, UndoIsDimmedWhileThereIsNothingToUndoAndStillTakesTaps)
   Tap(ShownItemButtons().front()->gameObject().Path());
   LeaveAndReturn();  // steps of the wardrobe that was left are never acted on
   h.Step();
-  undo = Obj("SideButtons/UndoButton")->GetComponent<eng::Image>();  // the new scene's button
-  EXPECT_LT(undo->color.a, 1.0f);
+  EXPECT_LT(Obj("SideButtons/UndoButton")->GetComponent<eng::Image>()->color.a, 1.0f);
 }
 
 TEST(AbbreviateCount, KeepsFourCharactersAndNeverRoundsUp) {
