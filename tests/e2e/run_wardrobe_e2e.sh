@@ -32,21 +32,23 @@ wait_count() {
 }
 # Positions in the 540x960 window (the 1080x1920 canvas at half size).
 click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
-tab() { local n; n=$(count_log click); click "$1" 708; wait_count click $((n + 1)); }
-card() { click $((75 + 122 * $1)) 845; wait_log "$log" "$2" 10; }
+tab() { local n; n=$(count_log click); click "$1" 638; wait_count click $((n + 1)); }
+card() { click $((75 + 122 * $1)) 775; wait_log "$log" "$2" 10; }
 # shot NAME [BEFORE]: dumps the window once it has been drawn (not one colour), looks other
 # than the dump BEFORE (the click has been handled), and nothing on it moves any more
-# (confetti has settled).
+# (confetti has settled). The present button at the left edge shakes for ever, so the strip
+# it stands in is left out of both comparisons.
+steady="0.2 0 1 1"  # the window without its left strip, as fractions
 shot() {
   local prev="" i
   for i in $(seq 1 120); do
     xwd -silent -id "$win" >"$work/$1.xwd"
-    if [ -n "${2:-}" ] && "$pixels" same "$work/$2.xwd" "$work/$1.xwd" 0 >/dev/null; then
+    if [ -n "${2:-}" ] && "$pixels" region-same "$work/$2.xwd" "$work/$1.xwd" $steady 0 >/dev/null; then
       sleep 0.25
       continue
     fi
     if "$pixels" varied "$work/$1.xwd" >/dev/null; then
-      if [ -n "$prev" ] && "$pixels" same "$prev" "$work/$1.xwd" 0 >/dev/null; then break; fi
+      if [ -n "$prev" ] && "$pixels" region-same "$prev" "$work/$1.xwd" $steady 0 >/dev/null; then break; fi
       cp "$work/$1.xwd" "$work/$1.prev.xwd"
       prev=$work/$1.prev.xwd
     fi
@@ -56,13 +58,13 @@ shot() {
   "$pixels" topng "$work/$1.xwd" "$work/$1.png"
   if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/"; fi
 }
-doll="0.25 0.1 0.72 0.68"  # the doll's box in the window, as fractions
+doll="0.25 0.1 0.72 0.6"  # the doll's box in the window, as fractions
 
 shot start
 card 1 "[I] stickers/dress/dress_2"
 tab 157 && card 0 "[I] stickers/blouses/blouses_1"
 tab 457 && card 0 "[I] stickers/shoes/shoes_1"
-click 506 708 && wait_log "$log" "STAGESET1" 10  # next stage: hair, hats, glasses
+click 506 638 && wait_log "$log" "STAGESET1" 10  # next stage: hair, hats, glasses
 card 1 "[I] stickers/hair/hair_2"
 tab 270 && card 1 "[I] stickers/hats/hats_2"
 shot dressed
