@@ -98,7 +98,8 @@ TEST_F(AdsTest, TheFirstInterstitialOfARunIsFreeAndTheCounterSurvivesSceneLoads)
   EXPECT_TRUE(h.log().Contains("ADS CURR DELAY = -1"));
   EXPECT_TRUE(h.log().Contains("ADS CURR DELAY = -2"));
   EXPECT_EQ(ads->Args(Op::Show), (std::vector<std::string>{"video", "video"}));
-  EXPECT_EQ(ads->Args(Op::Load), (std::vector<std::string>{"video", "video"})) << "each show asks for the next";
+  EXPECT_EQ(ads->Args(Op::Load), (std::vector<std::string>{"video", "video"}))
+      << "each show asks for the next";
 }
 
 TEST_F(AdsTest, EveryCompletionStateOfEveryPlacement) {

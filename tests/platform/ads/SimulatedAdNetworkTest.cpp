@@ -33,7 +33,9 @@ class Ear : public platform::AdListener {
   void OnShowComplete(const std::string& id, ShowCompletionState s) override {
     heard.push_back("complete " + id + " " + ToString(s));
   }
-  bool Heard(const std::string& line) const { return std::find(heard.begin(), heard.end(), line) != heard.end(); }
+  bool Heard(const std::string& line) const {
+    return std::find(heard.begin(), heard.end(), line) != heard.end();
+  }
 };
 
 std::vector<platform::AdPlacement> Placements() {
@@ -44,8 +46,8 @@ std::vector<platform::AdPlacement> Placements() {
 class SimulatedAdNetworkTest : public ::testing::Test {
  protected:
   void Make(AdsMode mode) {
-    net = std::make_unique<platform::SimulatedAdNetwork>(h.engine(), mode, Placements(),
-                                                         platform::SimulatedAdNetwork::Timing{0.5f, 0.25f, 2, 3});
+    net = std::make_unique<platform::SimulatedAdNetwork>(
+        h.engine(), mode, Placements(), platform::SimulatedAdNetwork::Timing{0.5f, 0.25f, 2, 3});
   }
   // Initialises and loads `id`, ready to show.
   void Ready(const std::string& id) {
@@ -165,7 +167,8 @@ TEST_F(SimulatedAdNetworkTest, OffModeFailsEveryLoadAndShowAndUnsupportedRefuses
   std::string bannerError;
   net->LoadBanner("banner", {[] {}, [&](const std::string& m) { bannerError = m; }});
   h.StepSeconds(0.5f);
-  EXPECT_EQ(ear->heard, (std::vector<std::string>{"init", "load failed video NO_FILL", "show failed video NOT_READY"}));
+  EXPECT_EQ(ear->heard,
+            (std::vector<std::string>{"init", "load failed video NO_FILL", "show failed video NOT_READY"}));
   EXPECT_NE(bannerError, "");
   EXPECT_FALSE(net->overlay().fullScreenShown());
 
@@ -176,7 +179,8 @@ TEST_F(SimulatedAdNetworkTest, OffModeFailsEveryLoadAndShowAndUnsupportedRefuses
   net->Load("video", ear);
   h.StepSeconds(1);
   EXPECT_FALSE(net->IsInitialized());
-  EXPECT_EQ(ear->heard, (std::vector<std::string>{"init failed NOT_SUPPORTED", "load failed video NOT_SUPPORTED"}));
+  EXPECT_EQ(ear->heard,
+            (std::vector<std::string>{"init failed NOT_SUPPORTED", "load failed video NOT_SUPPORTED"}));
 }
 
 TEST_F(SimulatedAdNetworkTest, AListenerThatIsGoneHearsNothingAndNothingBreaks) {
