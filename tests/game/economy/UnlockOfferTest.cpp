@@ -240,6 +240,19 @@ TEST_F(UnlockOfferTest, BuyingAPresentWithoutAListButtonTakesNothingAndBreaksNot
   EXPECT_TRUE(PanelShown());
 }
 
+TEST_F(UnlockOfferTest, ABoughtBackgroundIsWornAlthoughItHasNoLayerOfItsOwn) {
+  gm().SetStageWithNum(3);  // "bg" and "pets": the background list opens
+  game::ClothButton* locked = LockedButton();
+  ASSERT_TRUE(locked && locked->cloth->categoryName == "bg");
+  ASSERT_FALSE(locked->cloth->clothImage);
+  gm().OnChooseItem(locked);
+  h.Step();
+  price().BuyCurrItem();
+  EXPECT_TRUE(locked->cloth->unlocked);
+  EXPECT_EQ(Worn("bg"), locked->cloth->id);
+  EXPECT_FALSE(PanelShown());
+}
+
 TEST_F(UnlockOfferTest, AStalePanelNeverReachesAButtonOrAWardrobeThatIsGone) {
   game::ClothButton* locked = LockedButton();
   game::ItemPtr item = locked->cloth;
