@@ -11,6 +11,7 @@
 #include "engine/core/AppInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/ServiceSlot.hpp"
 #include "engine/desktop/DesktopLoop.hpp"
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/SdlAudioHold.hpp"
@@ -25,7 +26,9 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameTypes.hpp"
 #include "game/SceneTable.hpp"
+#include "game/ads/Ads.hpp"
 #include "game/model/GameModel.hpp"
+#include "platform/ads/SimulatedAdNetwork.hpp"
 #include "platform/launch/DevCommands.hpp"
 #include "platform/launch/LaunchOptions.hpp"
 
@@ -34,6 +37,19 @@ namespace app {
 namespace {
 
 constexpr const char* kIconFile = "icons/wardrobe-town.png";
+
+// The ad network of one run: the desktop's simulated network, behaving as --ads says. It draws
+// through the engine, so it goes before the engine does.
+class AdNetworkInstall {
+ public:
+  explicit AdNetworkInstall(eng::Engine& engine) {
+    eng::ServiceSlot<platform::AdNetwork>::Set(std::make_shared<platform::SimulatedAdNetwork>(
+        engine, platform::LaunchOptions::adsMode(), game::Ads::Placements()));
+  }
+  ~AdNetworkInstall() { eng::ServiceSlot<platform::AdNetwork>::Reset(); }
+  AdNetworkInstall(const AdNetworkInstall&) = delete;
+  AdNetworkInstall& operator=(const AdNetworkInstall&) = delete;
+};
 
 int BadArgument(const std::string& message) {
   std::cerr << "wardrobe-town: " << message << "\n";
@@ -109,6 +125,7 @@ int App::Run() {
   eng::TweenSystem::Install(engine);
   RegisterScenes(engine);
   game::Model(engine);  // the player's state, for the whole run
+  AdNetworkInstall adNetwork(engine);
   engine.sceneLoaded.Add([](int n) { eng::Log::Info("Scene " + std::to_string(n) + " loaded"); });
 
   // The backend: frames in memory, or a window with sound.

@@ -1,10 +1,14 @@
 #include "game/GameTypes.hpp"
 
 #include "engine/core/TypeInfo.hpp"
+#include "game/ads/AdTriggers.hpp"
 #include "game/ads/Ads.hpp"
 #include "game/audio/Audio.hpp"
 #include "game/audio/OnEnablePlay.hpp"
 #include "game/audio/SoundManager.hpp"
+#include "game/economy/AdsUnlock.hpp"
+#include "game/economy/PresentManager.hpp"
+#include "game/economy/SetPrice.hpp"
 #include "game/finddiff/CheckMarkObj.hpp"
 #include "game/finddiff/DiffCircleClick.hpp"
 #include "game/finddiff/DifferenceObject.hpp"
@@ -64,6 +68,9 @@ void RegisterGameTypes() {
                      DifferenceObject, DiffCircleClick, FindDiffOnImageClick, FindDiffCopyImage, HintButton,
                      Health, Timer, PositionalParticleManager, ImageOnClick, FindDiffPictureBook,
                      FindDiffPictureArt, FindDiffFlow, FindDiffWinScreen>();
+  eng::RegisterTypes<AdsUnlock, SetPrice, PresentManager>();
+  eng::RegisterTypes<ShowAdsOnClick, ShowAdReward, ShowBannerOnEnable, DisableBannerOnObjEnable,
+                     HideBannerUpd>();
   RegisterWardrobeDevCommands();
 }
 

@@ -39,6 +39,9 @@ class Input {
   bool backKeyDown() const { return backDown_; }
   bool backKeyUp() const { return backUp_; }
   bool backKeyHeld() const { return backHeld_; }
+  // Something drawn over the game (a full-screen ad) took this frame's back key: nothing after
+  // this call sees it go down or up.
+  void ConsumeBack() { backDown_ = backUp_ = false; }
 
   void EndFrame();
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/SceneTable.hpp"
 #include "game/audio/Audio.hpp"
+#include "game/economy/AdsUnlock.hpp"
 #include "game/kit/BackButtonManager.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
@@ -39,6 +40,7 @@ void GameManager::Describe(eng::TypeBuilder<GameManager>& t) {
   t.Field("moneyCount", &GameManager::moneyCount);
   t.Field("shopPanel", &GameManager::shopPanel);
   t.Field("moneyPs", &GameManager::moneyPs);
+  t.Field("adsUnclock", &GameManager::adsUnclock);
   t.Operation("OnShowCategory", &GameManager::OnShowCategory);
   t.Operation("OnChooseItem", static_cast<void (GameManager::*)(ClothButton*)>(&GameManager::OnChooseItem));
   t.Operation("OnTakeOffAll", &GameManager::OnTakeOffAll);

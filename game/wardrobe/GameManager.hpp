@@ -24,6 +24,7 @@ class ParticleSystem;
 
 namespace game {
 
+class AdsUnlock;
 class CategoryButton;
 class ClothButton;
 class ClothImage;
@@ -48,6 +49,7 @@ class GameManager : public eng::Component {
   eng::Ref<eng::Text> moneyCount;
   eng::Ref<eng::GameObject> shopPanel;
   eng::Ref<eng::ParticleSystem> moneyPs;
+  eng::Ref<AdsUnlock> adsUnclock;  // the unlock offer panel
 
   // --- state ----------------------------------------------------------------------------
   int girlIndex = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "game/audio/Audio.hpp"
+#include "game/economy/AdsUnlock.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
@@ -59,8 +60,12 @@ void GameManager::OnChooseItem(const ItemPtr& item) {
     PlaySound("click");
     return;
   }
-  // The unlock offer panel comes with the economy screens; until it is there a locked
-  // item stays as it is.
+  // A locked item is tried on and offered for coins or a video.
+  if (AdsUnlock* panel = adsUnclock.get()) {
+    panel->Init(item);
+    panel->DisableForNonPresent();
+    return;
+  }
   eng::Log::Info("No unlock offer for " + item->id + ": the offer panel is not in this scene");
 }
 

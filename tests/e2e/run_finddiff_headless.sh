@@ -20,7 +20,7 @@ run() {
   local name=$1 got=0
   shift
   rm -rf "$work/data"
-  "$game" --headless --scene 1 --seed "$seed" --data-dir "$work/data" --cache-dir "$work/cache" \
+  "$game" --headless --scene 1 --ads off --seed "$seed" --data-dir "$work/data" --cache-dir "$work/cache" \
     --script "$work/$name.txt" --frames 8000 --log "$work/$name.log" "$@" >"$work/$name.out" 2>&1 || got=$?
   [ "$got" -eq 0 ] || fail "$name: exit code $got"
 }
@@ -69,7 +69,7 @@ expect_line win "1OBJ FOUNJD ${spots}OBJ TO WIN"
 expect_line win "2OBJ FOUNJD ${spots}OBJ TO WIN"
 expect_line win "    Event"
 grep -qE '^\[I\] \([0-9]+\.[0-9], [0-9]+\.[0-9]\)    Event$' "$work/win.log" || fail "win: the tap position line has the wrong form"
-expect_line win "HintButton: no ad facade in this run; no hint"
+expect_line win "ADS : SHOW "  # the hint video is asked for (this network fails it)
 expect_line win "FindDiff: puzzle won, 20 coins"
 [ "$(grep -c "FindDiffManager: picture" "$work/win.log")" -ge 2 ] || fail "win: no new picture after the win"
 

@@ -20,7 +20,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 win_w=${size%x*}
 win_h=${size#*x}
 log=$work/map.log
-WT_CONTENT_DIR=$content "$game" --scene 1 --window "$size" --data-dir "$work/data" --cache-dir "$work/cache" \
+WT_CONTENT_DIR=$content "$game" --scene 1 --ads off --window "$size" --data-dir "$work/data" --cache-dir "$work/cache" \
   --log "$log" --frames 100000 2>"$work/map.err" &
 game_pid=$!
 wait_log "$log" "stickers/hair/hair_3" 60
@@ -66,7 +66,7 @@ glance() {
 }
 # Canvas points of the map's controls and shops (see content/scenes/templates/Map.json).
 unlock_next="320 1820"
-to_map="99 1260"
+to_map="99 1070"
 shop=("265 395" "815 795" "260 1185" "815 1550")
 
 glance start

@@ -15,7 +15,7 @@ source "$here/e2e_lib.sh"
 e2e_window_setup 1400x1100x24
 
 log=$work/wardrobe.log
-WT_CONTENT_DIR=$content "$game" --scene 1 --data-dir "$work/data" --cache-dir "$work/cache" --log "$log" \
+WT_CONTENT_DIR=$content "$game" --scene 1 --ads off --data-dir "$work/data" --cache-dir "$work/cache" --log "$log" \
   --frames 100000 2>"$work/wardrobe.err" &
 game_pid=$!
 wait_log "$log" "stickers/hair/hair_3" 60  # start-up done: the default hair is on
@@ -44,8 +44,8 @@ wait_count_all() {
 }
 # Positions in the 540x960 window (the 1080x1920 canvas at half size).
 click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
-tab() { local n; n=$(count_log click); click "$1" 708; wait_count click $((n + 1)); }
-card() { click $((75 + 122 * $1)) 845; wait_log "$log" "$2" 10; }
+tab() { local n; n=$(count_log click); click "$1" 638; wait_count click $((n + 1)); }
+card() { click $((75 + 122 * $1)) 775; wait_log "$log" "$2" 10; }
 # keep_png NAME: the dump NAME.xwd as NAME.png, also kept in WT_E2E_KEEP (if set).
 keep_png() {
   "$pixels" topng "$work/$1.xwd" "$work/$1.png"
@@ -53,17 +53,19 @@ keep_png() {
 }
 # shot NAME [BEFORE]: dumps the window once it has been drawn (not one colour), looks other
 # than the dump BEFORE (the click has been handled), and nothing on it moves any more
-# (confetti has settled).
+# (confetti has settled). The present button at the left edge shakes for ever, so the strip
+# it stands in is left out of both comparisons.
+steady="0.2 0 1 1"  # the window without its left strip, as fractions
 shot() {
   local prev="" i
   for i in $(seq 1 120); do
     xwd -silent -id "$win" >"$work/$1.xwd"
-    if [ -n "${2:-}" ] && "$pixels" same "$work/$2.xwd" "$work/$1.xwd" 0 >/dev/null; then
+    if [ -n "${2:-}" ] && "$pixels" region-same "$work/$2.xwd" "$work/$1.xwd" $steady 0 >/dev/null; then
       sleep 0.25
       continue
     fi
     if "$pixels" varied "$work/$1.xwd" >/dev/null; then
-      if [ -n "$prev" ] && "$pixels" same "$prev" "$work/$1.xwd" 0 >/dev/null; then break; fi
+      if [ -n "$prev" ] && "$pixels" region-same "$prev" "$work/$1.xwd" $steady 0 >/dev/null; then break; fi
       cp "$work/$1.xwd" "$work/$1.prev.xwd"
       prev=$work/$1.prev.xwd
     fi
@@ -86,27 +88,27 @@ glance() {
   done
   fail "glance $1: the window stayed blank"
 }
-doll="0.25 0.1 0.72 0.68"  # the doll's box in the window, as fractions
-list="0.04 0.8 0.96 0.95"  # the item list
-arrow_left="0.02 0.71 0.09 0.76"
-arrow_right="0.91 0.71 0.98 0.76"
+doll="0.25 0.1 0.72 0.6"  # the doll's box in the window, as fractions
+list="0.04 0.73 0.96 0.88"  # the item list
+arrow_left="0.02 0.64 0.09 0.69"
+arrow_right="0.91 0.64 0.98 0.69"
 count_all() { grep -c -- "$1" "$log" || true; }
 
 # The game scene opens on the town map; the Play button enters the boutique (stage 0).
 glance map
-click 415 900 && wait_log "$log" "[I] STAGECHANGE1" 10
+click 415 835 && wait_log "$log" "[I] STAGECHANGE1" 10
 shot start
 
 # The tab row's outermost tabs take taps up to their edges; the arrows beside them do not.
 stages=$(count_all STAGESET)
 n=$(count_log click)
-click 477 708 && wait_count click $((n + 1))  # 3 px inside the right edge of "shoes"
-click 63 708 && wait_count click $((n + 2))   # 3 px inside the left edge of "dress": it opens again
+click 477 638 && wait_count click $((n + 1))  # 3 px inside the right edge of "shoes"
+click 63 638 && wait_count click $((n + 2))   # 3 px inside the left edge of "dress": it opens again
 [ "$(count_all STAGESET)" -eq "$stages" ] || fail "a tap at a tab's edge paged the stage"
 
 # The wheel scrolls the item list sideways, and back.
 shot listtop
-xdotool mousemove --window "$win" 270 845 click 5 click 5
+xdotool mousemove --window "$win" 270 775 click 5 click 5
 shot wheeled listtop
 "$pixels" region-differ "$work/listtop.png" "$work/wheeled.png" $list 0.05 || fail "the wheel did not scroll"
 xdotool click 4 click 4 click 4
@@ -116,7 +118,7 @@ shot unwheeled wheeled
 card 1 "[I] stickers/dress/dress_2"
 tab 157 && card 0 "[I] stickers/blouses/blouses_1"
 tab 457 && card 0 "[I] stickers/shoes/shoes_1"
-click 506 708 && wait_log "$log" "STAGESET1" 10  # next stage: hair, hats, glasses
+click 506 638 && wait_log "$log" "STAGESET1" 10  # next stage: hair, hats, glasses
 card 1 "[I] stickers/hair/hair_2"
 tab 270 && card 1 "[I] stickers/hats/hats_2"
 shot dressed
@@ -135,8 +137,8 @@ shot bare undo2
 
 # Page to the last stage and back to the first: each arrow hides at its end, so both are gone.
 n=$(count_all STAGESET)
-for i in 1 2; do click 510 708 && wait_count_all STAGESET $((n + 2 * i)); done
-for i in 1 2 3; do click 30 708 && wait_count_all STAGESET $((n + 4 + 2 * i)); done
+for i in 1 2; do click 510 638 && wait_count_all STAGESET $((n + 2 * i)); done
+for i in 1 2 3; do click 30 638 && wait_count_all STAGESET $((n + 4 + 2 * i)); done
 shot paged bare
 "$pixels" region-differ "$work/start.png" "$work/paged.png" $arrow_left 0.2 || fail "the back arrow is still shown"
 "$pixels" region-differ "$work/start.png" "$work/paged.png" $arrow_right 0.2 || fail "the forward arrow is still shown"
@@ -157,7 +159,7 @@ wait_count "Scene 1 loaded" 2
 wait_count "stickers/hair/hair_3" $((hairs + 1))
 # The game opens on the map again; entering the boutique shows the wardrobe with both arrows.
 glance map2
-click 415 900 && wait_count STAGECHANGE1 2
+click 415 835 && wait_count STAGECHANGE1 2
 shot again menu
 "$pixels" region-same "$work/start.png" "$work/again.png" $arrow_left 0.02 || fail "no back arrow after re-entering"
 "$pixels" region-same "$work/start.png" "$work/again.png" $arrow_right 0.02 || fail "no forward arrow after re-entering"
@@ -171,14 +173,14 @@ game_pid=""
 # Headless at 1280x720 lays out and letterboxes as the 1280x720 window: its screenshot (the
 # game screen) equals the window's game screen, and the window's bars take the bar colour.
 log=$work/wide.log
-WT_CONTENT_DIR=$content "$game" --scene 1 --window 1280x720 --data-dir "$work/wide-data" --cache-dir "$work/cache" \
+WT_CONTENT_DIR=$content "$game" --scene 1 --ads off --window 1280x720 --data-dir "$work/wide-data" --cache-dir "$work/cache" \
   --log "$log" --frames 100000 2>"$work/wide.err" &
 game_pid=$!
 wait_log "$log" "stickers/hair/hair_3" 60
 win=$(xdotool search --sync --onlyvisible --name '^Wardrobe Town$' | head -n1)
 # The map never stands still (the newest shop rocks): compare the wardrobe of the boutique.
 sleep 1
-xdotool mousemove --window "$win" 748 675 click 1  # Play, in the letterboxed game screen
+xdotool mousemove --window "$win" 748 626 click 1  # Play, in the letterboxed game screen
 wait_log "$log" "[I] STAGECHANGE1" 20
 sleep 3
 shot wide
@@ -188,7 +190,7 @@ wait "$game_pid" 2>/dev/null || true
 game_pid=""
 printf 'wait-frames 30\ntap Map/UI/EnterButton\nlog-wait STAGECHANGE1 20\nwait-seconds 3\nscreenshot %s\nquit\n' \
   "$work/headless-wide.png" >"$work/wide.txt"
-WT_CONTENT_DIR=$content "$game" --headless --scene 1 --window 1280x720 --data-dir "$work/headless-data" \
+WT_CONTENT_DIR=$content "$game" --headless --scene 1 --ads off --window 1280x720 --data-dir "$work/headless-data" \
   --cache-dir "$work/cache" --script "$work/wide.txt" --log "$work/headless.log" 2>"$work/headless.err" ||
   fail "the headless run failed"
 "$pixels" size "$work/headless-wide.png" | grep -qx 405x720 || fail "headless 1280x720 is not letterboxed to 405x720"

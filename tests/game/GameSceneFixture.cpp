@@ -1,6 +1,7 @@
 #include "tests/game/GameSceneFixture.hpp"
 
 #include "engine/assets/Resources.hpp"
+#include "engine/core/ServiceSlot.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
 #include "engine/scene_io/SceneFile.hpp"
 #include "engine/storage/Prefs.hpp"
@@ -16,6 +17,8 @@ GameSceneFixture::GameSceneFixture() {
   eng::Prefs::Install(store.get());
   audio = std::make_shared<eng::RecordingAudioDevice>();
   eng::AudioDevice::Install(audio);
+  ads = std::make_shared<platform::RecordingAdNetwork>(h.engine());
+  eng::ServiceSlot<platform::AdNetwork>::Set(ads);
   // The menu is an empty stand-in here, so that leaving the wardrobe is cheap.
   h.engine().RegisterScene(game::SceneTable::Number("menu"), [](eng::Engine& e, std::string&) {
     return std::vector<std::shared_ptr<eng::GameObject>>{e.CreateDetached("MenuStandIn")};
@@ -26,6 +29,7 @@ GameSceneFixture::GameSceneFixture() {
 }
 
 GameSceneFixture::~GameSceneFixture() {
+  eng::ServiceSlot<platform::AdNetwork>::Reset();
   eng::Prefs::Install(nullptr);
   eng::AudioDevice::Install(nullptr);
 }

@@ -1,5 +1,5 @@
 // A fixture that runs the shipped game scene headlessly: software drawing, tap routing, a
-// settings store in a temporary folder, and a recording audio device.
+// settings store in a temporary folder, a recording audio device and a recording ad network.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
 #include "game/wardrobe/GameManager.hpp"
+#include "platform/ads/RecordingAdNetwork.hpp"
 #include "tests/support/UiHarness.hpp"
 
 namespace game_test {
@@ -53,6 +54,8 @@ class GameSceneFixture : public ::testing::Test {
   testing_support::UiHarness h;
   std::unique_ptr<eng::SettingsStore> store;
   std::shared_ptr<eng::RecordingAudioDevice> audio;
+  // The ad network of the run: a recording fake that answers only what a test tells it to.
+  std::shared_ptr<platform::RecordingAdNetwork> ads;
 };
 
 }  // namespace game_test

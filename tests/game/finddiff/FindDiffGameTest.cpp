@@ -311,10 +311,13 @@ TEST_F(FindDiffGameTest, HintsPulseOnePairAtATimeGiveUpRedAndGreyWhenNoneIsLeft)
   }
   for (auto& s : spots) EXPECT_TRUE(s->hintedAt);
   EXPECT_EQ(hintImage->color, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
-  EXPECT_TRUE(h.log().Contains("Ads: hint video requested (no ad network yet)") == false);
+  // The bulb asks the ad facade for the hint video.
+  ads->ClearCalls();
   Tap(ScreenPath("Header/HintButton"));
-  EXPECT_TRUE(h.log().Contains("HintButton: no ad facade in this run; no hint") ||
-              h.log().Contains("Ads: hint video requested (no ad network yet)"));
+  const auto& calls = ads->calls();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const platform::RecordingAdNetwork::Call& c) {
+    return c.op == platform::RecordingAdNetwork::Op::Show && c.arg == "rewarded_minigame";
+  })) << "the hint video is asked for";
 }
 
 TEST_F(FindDiffGameTest, TheCountdownRunsFromSixtyAndEndsThePuzzleWhenTimeIsUp) {

@@ -1,5 +1,6 @@
 // The town map of the shipped game scene: what it shows first, opening and entering the
 // buildings, walking the road between them, the way back from the wardrobe, and a reload.
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/SpriteRenderer.hpp"
@@ -62,9 +63,14 @@ TEST_F(TownMapTest, OpensOnTheMapWithOnlyTheBoutiqueOpen) {
 }
 
 TEST_F(TownMapTest, ATapOnALockedBuildingDoesNothing) {
-  const size_t lines = h.log().Lines().size();
+  // The ad facade says "BANNER" every frame until the network is up; that is not the map's.
+  auto mapLines = [&] {
+    const auto texts = h.log().Texts();
+    return std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t != "BANNER"; });
+  };
+  const auto lines = mapLines();
   Tap(BuildingPath(2));
-  EXPECT_EQ(h.log().Lines().size(), lines) << "no log line";
+  EXPECT_EQ(mapLines(), lines) << "no log line";
   EXPECT_EQ(Current(), 0);
   EXPECT_FALSE(Walker().walking());
   EXPECT_TRUE(Map().activeSelf());

@@ -125,15 +125,16 @@ TEST_F(DressingTest, TakeOffAllIsOneUndoAndTheDefaultHairCaseLeavesNoHair) {
   EXPECT_EQ(model().session.history().back().actionType, game::HistoryRecord::ActionType::TakeOff);
 }
 
-TEST_F(DressingTest, LockedItemWithoutOfferPanelStaysOffAndSaysSo) {
+TEST_F(DressingTest, LockedItemIsTriedOnWithoutAnUndoStep) {
   game::ItemPtr locked;
   for (auto& i : gm().clothes)
     if (i->categoryName == "dress" && !i->unlocked && !i->present) locked = i;
   ASSERT_TRUE(locked);
+  const size_t steps = model().session.history().size();
   gm().OnChooseItem(locked);
-  EXPECT_FALSE(locked->isTakenOn);
-  EXPECT_TRUE(
-      h.log().Contains("No unlock offer for " + locked->id + ": the offer panel is not in this scene"));
+  EXPECT_TRUE(locked->isTakenOn) << "shown on the doll as a preview";
+  EXPECT_FALSE(locked->unlocked);
+  EXPECT_EQ(model().session.history().size(), steps);
 }
 
 TEST_F(DressingTest, CategoriesNeverTakeEachOtherOff) {

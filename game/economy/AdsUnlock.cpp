@@ -1,0 +1,111 @@
+#include "game/economy/AdsUnlock.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "game/ads/Ads.hpp"
+#include "game/kit/BackButtonManager.hpp"
+#include "game/wardrobe/ClothImage.hpp"
+#include "game/wardrobe/GameManager.hpp"
+
+namespace game {
+
+void AdsUnlock::Describe(eng::TypeBuilder<AdsUnlock>& t) {
+  t.Field("later", &AdsUnlock::later);
+  t.Field("gm", &AdsUnlock::gm);
+  t.Field("objForPresent", &AdsUnlock::objForPresent);
+  t.Field("objForCoin", &AdsUnlock::objForCoin);
+  t.Operation("DisableForNonPresent", &AdsUnlock::DisableForNonPresent);
+  t.Operation("DisableForPresent", &AdsUnlock::DisableForPresent);
+  t.Operation("OnWatchAds", &AdsUnlock::OnWatchAds);
+  t.Operation("OnWatchAdsItem", &AdsUnlock::OnWatchAdsItem);
+  t.Operation("OnWatchAdsMoney", &AdsUnlock::OnWatchAdsMoney);
+  t.Operation("OnLater", &AdsUnlock::OnLater);
+}
+
+void AdsUnlock::Init(const ItemPtr& item) {
+  if (!gm) gm = engine().FindObjectOfType<GameManager>();
+  clothBtn = item;
+  gameObject().SetActive(true);
+  ClothImage* layer = (gm && item) ? gm->LayerOf(item->categoryName) : nullptr;
+  priv = layer ? layer->currentCloth : nullptr;
+  if (later) later->alpha = 0;
+  // One fade at a time: a fade left over from an offer that is still open would show the
+  // later control too early.
+  if (fade_) StopCoroutine(fade_);
+  fade_ = StartCoroutine(FadeTo(later, 0, 1, 1, 0.5f));
+  if (gm) gm->TakeOn(item, false);
+  SetBackAction(Bound(this, &AdsUnlock::OnLater));
+}
+
+void AdsUnlock::DisableForNonPresent() {
+  for (auto& o : objForCoin)
+    if (o) o->SetActive(false);
+}
+
+void AdsUnlock::DisableForPresent() {
+  for (auto& o : objForPresent)
+    if (o) o->SetActive(false);
+}
+
+eng::Routine AdsUnlock::FadeTo(eng::Ref<eng::CanvasGroup> group, float startAlpha, float endAlpha,
+                               float aTime, float delay) {
+  co_await eng::Seconds{delay};
+  float t = 0;
+  if (eng::CanvasGroup* g = group.get()) g->alpha = startAlpha;
+  do {
+    if (eng::CanvasGroup* g = group.get())
+      g->alpha = startAlpha + std::clamp(t, 0.0f, 1.0f) * (endAlpha - startAlpha);
+    co_await eng::NextFrame{};
+    t += aTime > 0 ? engine().time().deltaTime / aTime : 1.0f;
+  } while (t < 1);
+}
+
+void AdsUnlock::RequestVideo(bool itemsPlacement) {
+  Ads* ads = Ads::inst.get();
+  if (!ads) {
+    eng::Log::Info("ads are not instatiated");
+    return;
+  }
+  if (itemsPlacement) {
+    ads->ShowRewardedMoneyCloth(clothBtn);
+  } else {
+    ads->ShowRewardedToUnclockCurrentUnitorn(clothBtn);
+  }
+  SetLoadMenuAsBack();
+}
+
+void AdsUnlock::OnWatchAds() {
+  RequestVideo(false);
+}
+void AdsUnlock::OnWatchAdsItem() {
+  RequestVideo(true);
+}
+void AdsUnlock::OnWatchAdsMoney() {
+  RequestVideo(true);
+}
+
+void AdsUnlock::SetLoadMenuAsBack() {
+  if (GameManager* g = gm.get()) SetBackAction(Bound(g, &GameManager::LoadMenu));
+}
+
+void AdsUnlock::OnLater() {
+  if (GameManager* g = gm.get(); g && clothBtn)
+    g->ForceSwitchToPriv(priv, g->LayerOf(clothBtn->categoryName));
+  gameObject().SetActive(false);
+  SetLoadMenuAsBack();
+}
+
+void AdsUnlock::OnDisable() {
+  fade_ = {};
+  // Only the panel's own hide restores it: not a parent screen being hidden, nor the scene
+  // going away.
+  if (gameObject().activeSelf() || gameObject().IsDestroyPending()) return;
+  for (auto& o : objForPresent)
+    if (o) o->SetActive(true);
+  for (auto& o : objForCoin)
+    if (o) o->SetActive(true);
+}
+
+}  // namespace game
