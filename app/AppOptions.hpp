@@ -1,16 +1,18 @@
 // AppOptions: the command line of wardrobe-town.
 //
 //   --data-dir DIR, --cache-dir DIR, --pictures-dir DIR   folders instead of the XDG ones
-//   --window WxH        window size (default 540x960); with --headless, the screen size
+//   --window WxH        window size (default 540x960; sides 16 to 8192, at most 4096x4096 pixels in
+//                       all); with --headless, the screen size
 //   --headless          no window and no sound: frames are drawn in memory
-//   --fixed-dt S        every frame counts S seconds (headless default: 1/60)
-//   --frames N          quit after N frames
+//   --fixed-dt S        every frame counts S seconds, above 0 and at most 3600 (headless default: 1/60)
+//   --frames N          quit after N frames (N, like --seed and --scene, in plain decimal digits)
 //   --log FILE          also write the debug log to FILE
 //   --ads on|off|unsupported
 //   --seed N            seed of the engine's random numbers
 //   --scene N           the scene to start in (default 0, the menu)
 //   --script FILE       an input script (docs/scripting.md)
-//   --dev "COMMAND"     run a development command once the first scene is up (repeatable)
+//   --dev "COMMAND"     run a development command once the first scene is up (one per --dev;
+//                       repeat --dev for more)
 //   --version, --help
 // A bad argument gives one line on stderr and exit code 2.
 #pragma once

@@ -17,8 +17,11 @@ targets=("$@")
 jobs=${WT_JOBS:-4}
 [ "$jobs" -gt 4 ] && jobs=4
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# -O1 with line tables: quick to build, fast enough to fuzz, and crash reports name the lines.
+opt=${WT_FUZZ_OPT:--O1 -gline-tables-only}
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS_DEBUG="$opt" -DCMAKE_CXX_FLAGS_DEBUG="$opt" \
   -DWT_FUZZ=ON -DWT_BUILD_TESTS=OFF -DWT_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}"
 # The content (scenes, catalogue, art) is the seed corpus and what the loaders resolve against;
@@ -51,13 +54,15 @@ for target in "${targets[@]}"; do
   mkdir -p "$findings"
   echo "== fuzz_$target: $seconds s, corpus of $(find "$corpus" -type f | wc -l) inputs"
   if ! ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp \
     "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" 2>"build-fuzz/fuzz_$target.log"; then
     echo "fuzz_$target FAILED; input and log: $findings/, build-fuzz/fuzz_$target.log" >&2
     tail -40 "build-fuzz/fuzz_$target.log" >&2
     status=1
   fi
-  grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "build-fuzz/fuzz_$target.log" | tr '\n' ' '
-  echo
+  stat() { sed -n "s/^stat::$1: *//p" "build-fuzz/fuzz_$target.log" | tail -1; }
+  echo "fuzz_$target: $(stat number_of_executed_units) inputs ($(stat average_exec_per_sec)/s), corpus now" \
+    "$(find "$corpus" -type f | wc -l) inputs, peak RSS $(stat peak_rss_mb) MB"
 done
 exit $status

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test (normal build, then the
-# AddressSanitizer + UndefinedBehaviorSanitizer build unless WT_SKIP_ASAN=1).
+# Installs what is needed, builds, and runs every test (normal build, then a short fuzz run of
+# every fuzz target unless WT_SKIP_FUZZ=1, then the AddressSanitizer + UndefinedBehaviorSanitizer
+# build unless WT_SKIP_ASAN=1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,6 +9,10 @@ bash scripts/build.sh
 jobs=${WT_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [ "$jobs" -gt 4 ] && jobs=4
 ctest --preset default -j "$jobs"
+
+if [ "${WT_SKIP_FUZZ:-0}" != "1" ]; then
+  WT_JOBS=$jobs bash scripts/fuzz.sh "${WT_FUZZ_SECONDS:-15}"
+fi
 
 if [ "${WT_SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan

@@ -10,6 +10,12 @@
 
 #include "fuzz/FuzzTargets.hpp"
 
+namespace fuzz {
+void PrintTo(const Target& t, std::ostream* os) {
+  *os << t.name;
+}
+}  // namespace fuzz
+
 namespace {
 
 namespace fs = std::filesystem;

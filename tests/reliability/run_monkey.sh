@@ -4,7 +4,8 @@
 # the menu and FRAMES from the wardrobe, in one settings folder that starts fresh. The back key on
 # the menu quits the game; the test then starts it again with the next seed. Fails on an error line
 # (the monkey checks before every frame), a non-zero exit, a sanitizer report (in the asan build
-# every fault ends the process) or a settings file found damaged.
+# every fault ends the process), a settings file found damaged, or a negative coin balance ("money")
+# in the file after a run (read with the sqlite3 shell when it is installed).
 #   run_monkey.sh GAME CONTENT_DIR [FRAMES] [SEED]
 # Long runs by hand: docs/reliability.md.
 set -euo pipefail
@@ -34,6 +35,13 @@ for scene in 0 1; do
     if grep -q "is damaged" "$work/log.txt"; then
       echo "monkey from scene $scene, seed $seed: the settings file was found damaged" >&2
       exit 1
+    fi
+    if command -v sqlite3 >/dev/null && [ -f "$work/data/settings.sqlite3" ]; then
+      money=$(sqlite3 "$work/data/settings.sqlite3" "SELECT value FROM settings WHERE key = 'money'")
+      if [ -n "$money" ] && [ "$money" -lt 0 ]; then
+        echo "monkey from scene $scene, seed $seed: negative balance $money" >&2
+        exit 1
+      fi
     fi
     done_frames=$((done_frames + ran + 1))
     starts=$((starts + 1))
