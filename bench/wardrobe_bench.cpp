@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "bench/support/GameWorld.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -26,37 +27,8 @@
 
 namespace {
 
-std::filesystem::path ContentRoot() {
-  if (const char* env = std::getenv("WT_CONTENT_DIR")) return env;
-  return std::filesystem::path(WT_BINARY_DIR) / "content";
-}
-
-// An engine with the game scene registered, drawing into memory as the headless game does.
-struct GameWorld {
-  GameWorld() : device(1080, 1920) {
-    eng::Log::SetConsole(false);
-    eng::Resources::SetRoot(ContentRoot());
-    eng::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    eng::Prefs::Install(store.get());
-    engine.SetScreenSize(1080, 1920);
-    eng::UiSystem::Install(engine);
-    engine.Service<eng::DrawSystem>().SetDevice(&device);
-    engine.RegisterScene(1, eng::SceneFile::Loader(ContentRoot(), "scenes/game.json"));
-  }
-  ~GameWorld() {
-    engine.Service<eng::DrawSystem>().SetDevice(nullptr);
-    eng::Prefs::Install(nullptr);
-  }
-  bool Start() {
-    engine.LoadScene(1);
-    for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
-    return game::GameManager::inst.get() != nullptr;
-  }
-  std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
-  eng::SoftwareDrawDevice device;
-  eng::Engine engine;
-};
+using bench_support::ContentRoot;
+using bench_support::GameWorld;
 
 void DecodeAll(const std::vector<std::filesystem::path>& files, benchmark::State& state) {
   for (auto& f : files) {

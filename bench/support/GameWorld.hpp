@@ -1,0 +1,93 @@
+// The shipped game scene in an engine drawing into memory, as the headless game runs it, for
+// the benchmarks that measure the real wardrobe.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/render/DrawSystem.hpp"
+#include "engine/render/SoftwareDrawDevice.hpp"
+#include "engine/scene_io/EngineTypes.hpp"
+#include "engine/scene_io/SceneFile.hpp"
+#include "engine/storage/Prefs.hpp"
+#include "engine/storage/SettingsStore.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "game/GameTypes.hpp"
+#include "game/wardrobe/CategoryButton.hpp"
+#include "game/wardrobe/GameManager.hpp"
+
+namespace bench_support {
+
+inline std::filesystem::path ContentRoot() {
+  if (const char* env = std::getenv("WT_CONTENT_DIR")) return env;
+  return std::filesystem::path(WT_BINARY_DIR) / "content";
+}
+
+// An engine with the game scene registered, drawing into memory as the headless game does.
+struct GameWorld {
+  explicit GameWorld(int width = 1080, int height = 1920) : device(width, height) {
+    eng::Log::SetConsole(false);
+    eng::Resources::SetRoot(ContentRoot());
+    eng::RegisterEngineTypes();
+    game::RegisterGameTypes();
+    eng::Prefs::Install(store.get());
+    engine.SetScreenSize(width, height);
+    eng::UiSystem::Install(engine);
+    engine.Service<eng::DrawSystem>().SetDevice(&device);
+    engine.RegisterScene(1, eng::SceneFile::Loader(ContentRoot(), "scenes/game.json"));
+  }
+  ~GameWorld() {
+    engine.Service<eng::DrawSystem>().SetDevice(nullptr);
+    eng::Prefs::Install(nullptr);
+  }
+  GameWorld(const GameWorld&) = delete;
+  GameWorld& operator=(const GameWorld&) = delete;
+
+  bool Start() {
+    engine.LoadScene(1);
+    for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
+    return game::GameManager::inst.get() != nullptr;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
+  }
+  // Wears the first item of every category and opens the largest category's list: the
+  // wardrobe's fullest screen. Returns the number of layers dressed.
+  int DressEveryCategory() {
+    game::GameManager& gm = *game::GameManager::inst;
+    int worn = 0;
+    for (auto& c : gm.categories)
+      if (!c->clothes.empty()) gm.TakeOn(c->clothes.front(), false), ++worn;
+    if (game::CategoryButton* tab = LargestTab()) {
+      for (int s = 0; s < int(gm.categoryScrolls.size()); ++s)
+        for (auto& name : gm.categoryScrolls[s])
+          if (name == tab->category->name) gm.SetStageWithNum(s);
+      Frames(2);
+      gm.OnShowCategory(tab);
+    }
+    Frames(60);  // every start-up tween done
+    return worn;
+  }
+  game::CategoryButton* LargestTab() const {
+    game::CategoryButton* largest = nullptr;
+    size_t most = 0;
+    for (auto& tab : game::GameManager::inst->categoryButtons)
+      if (tab->category->clothes.size() > most) most = tab->category->clothes.size(), largest = tab.get();
+    return largest;
+  }
+  void DrawWith(eng::DrawDevice& d) {
+    auto& ds = engine.Service<eng::DrawSystem>();
+    ds.SetDevice(&d);
+    ds.DrawFrame();
+    ds.SetDevice(&device);
+  }
+
+  std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
+  eng::SoftwareDrawDevice device;
+  eng::Engine engine;
+};
+
+}  // namespace bench_support
