@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareDrawDevice.hpp"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/QuadRaster.hpp"
 
@@ -39,7 +40,10 @@ void SoftwareDrawDevice::EndFrame() {
   ++frameNumber_;
   drawnOnce_ = true;
   scaled_.EndFrame(frameNumber_ - 1);
-  if (frameNumber_ % kEvictEvery == 0) cache_.Evict(frameNumber_, kMaxUnusedAge);
+  if (frameNumber_ % kEvictEvery == 0) {
+    cache_.Evict(frameNumber_, kMaxUnusedAge);
+    if (lastCapture_ && frameNumber_ - lastCaptureFrame_ > kMaxUnusedAge) lastCapture_.reset();
+  }
 }
 
 void SoftwareDrawDevice::Flush() {
@@ -73,13 +77,25 @@ void SoftwareDrawDevice::Flush() {
 
 std::shared_ptr<Texture> SoftwareDrawDevice::CaptureFrame() const {
   if (!drawnOnce_) return std::make_shared<Texture>();
-  auto t = std::make_shared<Texture>(width_, height_);
-  for (int row = 0; row < height_; ++row) {
-    const uint32_t* src = frame_.data() + size_t(row) * size_t(width_);
-    Color32* dst = t->Row(row);
-    for (int x = 0; x < width_; ++x) dst[x] = pixel::Unpremultiply(src[x]);
+  // The texture of the last capture is filled again when nobody holds it any more: taking
+  // snapshot after snapshot then costs no fresh 8 MB of memory (and its page faults) each time.
+  std::shared_ptr<Texture> t;
+  if (lastCapture_ && lastCapture_.use_count() == 1 && lastCapture_->width() == width_ &&
+      lastCapture_->height() == height_) {
+    t = lastCapture_;
+  } else {
+    t = std::make_shared<Texture>(width_, height_);
   }
+  // Opaque words are already the straight-alpha bytes R, G, B, A (most of a game frame): rows
+  // are copied whole and only the other pixels worked out.
+  std::memcpy(t->Bytes(), frame_.data(), frame_.size() * sizeof(uint32_t));
+  Color32* out = t->Pixels().data();
+  for (size_t i = 0; i < frame_.size(); ++i)
+    if ((frame_[i] >> 24) != 255) out[i] = pixel::Unpremultiply(frame_[i]);
+  t->name.clear();
   t->Apply();
+  lastCapture_ = t;
+  lastCaptureFrame_ = frameNumber_;
   return t;
 }
 

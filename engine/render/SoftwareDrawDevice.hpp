@@ -75,6 +75,9 @@ class SoftwareDrawDevice final : public DrawDevice {
   bool caching_ = true;
   bool skipHidden_ = true;
   uint32_t clearColor_ = 0;
+  // The texture the last capture returned, filled again by the next capture if it is free.
+  mutable std::shared_ptr<Texture> lastCapture_;
+  mutable long long lastCaptureFrame_ = 0;
 };
 
 }  // namespace eng

@@ -28,6 +28,10 @@ std::vector<uint8_t> EncodeLibpngStored(const Texture& t) {
   return eng::EncodePngLibpng(t, 0, PNG_FILTER_NONE);
 }
 
+std::vector<uint8_t> EncodeStripsZlib(const Texture& t) {
+  return eng::EncodePngStrips(t, eng::PngDeflate::Zlib);
+}
+
 struct NamedEncoder {
   const char* name;
   Encoder encode;
@@ -36,6 +40,7 @@ const NamedEncoder kEncoders[] = {
     {"EncodePng", eng::EncodePng},
     {"EncodePngDefault", eng::EncodePngDefault},
     {"EncodePngLibdeflate", eng::EncodePngLibdeflate},
+    {"strips over zlib", EncodeStripsZlib},
     {"libpng level 9 all filters", EncodeLibpngLevel9},
     {"libpng stored", EncodeLibpngStored},
 };
@@ -67,6 +72,17 @@ void AppendChunk(std::vector<uint8_t>& out, const char* type, const std::vector<
   put32(static_cast<uint32_t>(crc32(0, out.data() + typeAt, static_cast<uInt>(data.size() + 4))));
 }
 
+// libpng (through DecodeImage) and SDL2_image both read `png` as exactly `original`.
+void ExpectBothDecodersRead(const std::vector<uint8_t>& png, const Texture& original) {
+  std::string error;
+  auto decoded = eng::DecodeImage(png, &error);
+  ASSERT_TRUE(decoded) << error;
+  EXPECT_TRUE(SamePixels(*decoded, original));
+  auto independent = DecodeWithSdlImage(png);
+  ASSERT_TRUE(independent) << SDL_GetError();
+  EXPECT_TRUE(SamePixels(*independent, original));
+}
+
 TEST(PngEncode, EveryEncoderRoundTripsPixelExactIncludingAlphaAndOddSizes) {
   const struct { int w, h; } sizes[] = {{1, 1}, {2, 3}, {3, 2}, {17, 1}, {1, 17}, {31, 29}, {257, 3}};
   for (const NamedEncoder& enc : kEncoders) {
@@ -77,13 +93,27 @@ TEST(PngEncode, EveryEncoderRoundTripsPixelExactIncludingAlphaAndOddSizes) {
       original->SetPixel(0, 0, Color32{10, 200, 30, 0});
       const std::vector<uint8_t> png = enc.encode(*original);
       ASSERT_FALSE(png.empty());
-      std::string error;
-      auto decoded = eng::DecodeImage(png, &error);
-      ASSERT_TRUE(decoded) << error;
-      EXPECT_TRUE(SamePixels(*decoded, *original));
-      auto independent = DecodeWithSdlImage(png);
-      ASSERT_TRUE(independent) << SDL_GetError();
-      EXPECT_TRUE(SamePixels(*independent, *original));
+      ExpectBothDecodersRead(png, *original);
+    }
+  }
+}
+
+TEST(PngEncode, StripsJoinIntoOneStreamForEveryCountAndCompressor) {
+  // Tall enough for 8 strips of 64 rows and more, with noise so that every strip holds
+  // compressed blocks of its own, and rows that are not a multiple of the strip count.
+  auto original = Texture::Create(123, 64 * 8 + 37);
+  std::mt19937 rng(5);
+  for (int y = 0; y < original->height(); ++y)
+    for (int x = 0; x < original->width(); ++x) {
+      const auto n = static_cast<uint8_t>(rng() % 24);
+      original->SetPixel(x, y,
+                         Color32{uint8_t(x + n), uint8_t(y), uint8_t(200 - n), uint8_t(y % 3 ? 255 : n * 9)});
+    }
+  for (eng::PngDeflate d : {eng::PngDeflate::Isal, eng::PngDeflate::Zlib}) {
+    for (int strips : {1, 2, 3, 7, 8, 50}) {
+      SCOPED_TRACE(std::string(d == eng::PngDeflate::Isal ? "isal " : "zlib ") + std::to_string(strips));
+      const std::vector<uint8_t> png = eng::EncodePngStrips(*original, d, strips);
+      ExpectBothDecodersRead(png, *original);
     }
   }
 }
