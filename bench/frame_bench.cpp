@@ -1,11 +1,14 @@
 // The dressed wardrobe frame of the shipped game scene on the software path: every category
 // worn, the largest list open, drawn through the game's own draw system. Each iteration draws
-// the same frame three ways, side by side:
-//   - cached: the SoftwareDrawDevice as the game uses it (resampled quads kept, hidden quads
-//     skipped);
-//   - plain: the same device with both switched off (every scaled quad sampled every frame);
+// the same frame several ways, side by side:
+//   - frame: the SoftwareDrawDevice as the game uses it; in a frame where nothing changed it
+//     draws nothing;
+//   - redraw: the same device drawing the whole frame again every time (resampled quads kept,
+//     hidden quads skipped, bands on one thread per core up to 8); redraw_1t the same on one thread;
+//   - plain: every scaled quad sampled every frame, every quad drawn, one thread (the device
+//     before its caches);
 //   - sdl_soft: SdlDrawDevice over SDL2's software renderer (SDL_CreateSoftwareRenderer on a
-//     surface), the same quads drawn by SDL.
+//     surface), the same quads drawn by SDL, one thread.
 // The zoom and slide cases time whole engine frames (tweens, layout, drawing) while the doll's
 // own tweens run: the slide at 3x after "scale up", the zoom back to 1x after "scale down".
 //
@@ -55,39 +58,39 @@ void BM_DressedFrame(benchmark::State& state) {
   GameWorld world(w, h);
   if (!world.Start()) return state.SkipWithError("the game scene did not start");
   const int worn = world.DressEveryCategory();
-  eng::SoftwareDrawDevice plain(w, h);
+  eng::SoftwareDrawDevice redraw(w, h), redraw1(w, h), plain(w, h);
+  redraw.SetChangedOnly(false);
+  redraw1.SetChangedOnly(false);
+  redraw1.SetThreads(1);
   plain.SetQuadCaching(false);
   plain.SetHiddenSkipping(false);
+  plain.SetChangedOnly(false);
+  plain.SetThreads(1);
   SdlSoftware sdl(w, h);
-  for (int i = 0; i < 3; ++i) {  // textures converted and uploaded, resampled quads made
-    world.DrawWith(world.device);
-    world.DrawWith(plain);
-    world.DrawWith(*sdl.device);
-    sdl.Finish();
-  }
-  const int diff = eng::pixel::MaxChannelDifference(world.device.pixels(), plain.pixels());
-  double cached = 0, plainMs = 0, sdlMs = 0;
+  eng::DrawDevice* devices[] = {&world.device, &redraw, &redraw1, &plain, sdl.device.get()};
+  constexpr int kDevices = 5;
+  for (int i = 0; i < 3; ++i)  // textures converted and uploaded, resampled quads made
+    for (auto* d : devices) world.DrawWith(*d), sdl.Finish();
+  const int diff = eng::pixel::MaxChannelDifference(redraw.pixels(), plain.pixels());
+  double ms[kDevices] = {};
   for (auto _ : state) {
-    const auto t0 = Clock::now();
-    world.DrawWith(world.device);
-    const auto t1 = Clock::now();
-    world.DrawWith(plain);
-    const auto t2 = Clock::now();
-    world.DrawWith(*sdl.device);
-    sdl.Finish();
-    const auto t3 = Clock::now();
-    cached += Ms(t0, t1), plainMs += Ms(t1, t2), sdlMs += Ms(t2, t3);
+    for (int i = 0; i < kDevices; ++i) {
+      const auto t0 = Clock::now();
+      world.DrawWith(*devices[i]);
+      if (i == kDevices - 1) sdl.Finish();
+      ms[i] += Ms(t0, Clock::now());
+    }
   }
   const double n = double(state.iterations());
-  state.counters["cached_ms"] = cached / n;
-  state.counters["plain_ms"] = plainMs / n;
-  state.counters["sdl_soft_ms"] = sdlMs / n;
-  state.counters["sdl_x"] = sdlMs / cached;
-  state.counters["plain_x"] = plainMs / cached;
+  const char* names[kDevices] = {"frame_ms", "redraw_ms", "redraw_1t_ms", "plain_ms", "sdl_soft_ms"};
+  for (int i = 0; i < kDevices; ++i) state.counters[names[i]] = ms[i] / n;
+  state.counters["sdl_x"] = ms[4] / ms[1];
+  state.counters["sdl_1t_x"] = ms[4] / ms[2];
+  state.counters["plain_x"] = ms[3] / ms[1];
   state.counters["max_diff"] = diff;
   state.counters["worn"] = worn;
-  state.counters["quads_cached"] = double(world.device.cachedQuads());
-  state.counters["device_MiB"] = double(world.device.cachedBytes()) / (1 << 20);
+  state.counters["quads_cached"] = double(redraw.cachedQuads());
+  state.counters["device_MiB"] = double(redraw.cachedBytes()) / (1 << 20);
   state.counters["cores"] = double(std::thread::hardware_concurrency());
 }
 BENCHMARK(BM_DressedFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);

@@ -12,6 +12,17 @@ namespace {
 constexpr float kEpsilon = 1e-6f;
 constexpr long long kEvictEvery = 60;     // frames
 constexpr long long kMaxUnusedAge = 120;  // frames
+constexpr int kMinBandRows = 48;
+
+IntRect Union(const IntRect& a, const IntRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool SameTint(const pixel::Tint& a, const pixel::Tint& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 }  // namespace
 
@@ -26,16 +37,57 @@ void SoftwareDrawDevice::SetQuadCaching(bool on) {
   if (!on) scaled_.Clear();
 }
 
+bool SoftwareDrawDevice::Command::SameAs(const Command& o) const {
+  return kind == o.kind && tex == o.tex && src == o.src && dx == o.dx && dy == o.dy &&
+         toScreen == o.toScreen && rect == o.rect && color == o.color && clip == o.clip &&
+         SameTint(tint, o.tint);
+}
+
+void SoftwareDrawDevice::SetThreads(int threads) {
+  threads_ = threads;
+  pool_.reset();
+}
+
 void SoftwareDrawDevice::BeginFrame(int width, int height, Color clear) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const uint32_t clearColor = pixel::Premultiply(clear.To32());
+  if (width != width_ || height != height_ || clearColor != clearColor_) drawnWhole_ = false;
+  width_ = width;
+  height_ = height;
   frame_.resize(size_t(width_) * size_t(height_));
-  clearColor_ = pixel::Premultiply(clear.To32());
+  clearColor_ = clearColor;
   commands_.clear();
+}
+
+void SoftwareDrawDevice::Push(Command c) {
+  switch (c.kind) {
+    case Command::Kind::Blit:
+      c.bounds =
+          IntRect{c.dx, c.dy, c.dx + (c.src.x1 - c.src.x0), c.dy + (c.src.y1 - c.src.y0)}.Intersect(c.clip);
+      break;
+    case Command::Kind::Sample:
+      c.bounds =
+          QuadBounds(c.toScreen, float(c.src.x1 - c.src.x0), float(c.src.y1 - c.src.y0)).Intersect(c.clip);
+      break;
+    case Command::Kind::Fill:
+      c.bounds = c.rect;
+      break;
+  }
+  commands_.push_back(std::move(c));
+}
+
+IntRect SoftwareDrawDevice::Damage() const {
+  if (!changedOnly_ || !drawnWhole_ || previous_.size() != commands_.size()) return Frame();
+  IntRect d;
+  for (size_t i = 0; i < commands_.size(); ++i)
+    if (!commands_[i].SameAs(previous_[i])) d = Union(d, Union(commands_[i].bounds, previous_[i].bounds));
+  return d.Intersect(Frame());
 }
 
 void SoftwareDrawDevice::EndFrame() {
   Flush();
+  std::swap(commands_, previous_);
   commands_.clear();
   ++frameNumber_;
   drawnOnce_ = true;
@@ -47,6 +99,9 @@ void SoftwareDrawDevice::EndFrame() {
 }
 
 void SoftwareDrawDevice::Flush() {
+  damage_ = Damage();
+  drawnWhole_ = true;
+  if (damage_.empty()) return;
   size_t first = 0;
   bool covered = false;
   if (skipHidden_) {
@@ -58,21 +113,35 @@ void SoftwareDrawDevice::Flush() {
       }
   }
   const PixelTarget target = Target();
-  if (!covered) std::fill(frame_.begin(), frame_.end(), clearColor_);
-  for (size_t i = first; i < commands_.size(); ++i) {
-    const Command& c = commands_[i];
-    switch (c.kind) {
-      case Command::Kind::Blit:
-        BlitRuns(*c.tex, c.src, c.dx, c.dy, c.clip, c.tint, target);
-        break;
-      case Command::Kind::Sample:
-        SampleQuad(*c.tex, c.src, c.toScreen, c.clip, c.tint, target);
-        break;
-      case Command::Kind::Fill:
-        FillRect(c.rect, c.color, target);
-        break;
+  auto drawBand = [&](const IntRect& band) {
+    if (!covered) FillRect(band, clearColor_, target);
+    for (size_t i = first; i < commands_.size(); ++i) {
+      const Command& c = commands_[i];
+      if (c.bounds.Intersect(band).empty()) continue;
+      const IntRect clip = c.clip.Intersect(band);
+      switch (c.kind) {
+        case Command::Kind::Blit:
+          BlitRuns(*c.tex, c.src, c.dx, c.dy, clip, c.tint, target);
+          break;
+        case Command::Kind::Sample:
+          SampleQuad(*c.tex, c.src, c.toScreen, clip, c.tint, target);
+          break;
+        case Command::Kind::Fill:
+          FillRect(c.rect.Intersect(band), c.color, target);
+          break;
+      }
     }
-  }
+  };
+  if (!pool_ && threads_ != 1) pool_ = std::make_unique<RasterPool>(threads_);
+  const int rows = damage_.y1 - damage_.y0;
+  const int bands = pool_ ? std::clamp(rows / kMinBandRows, 1, pool_->threads()) : 1;
+  if (bands == 1) return drawBand(damage_);
+  pool_->Run(bands, [&](int i) {
+    IntRect band = damage_;
+    band.y0 = damage_.y0 + rows * i / bands;
+    band.y1 = damage_.y0 + rows * (i + 1) / bands;
+    drawBand(band);
+  });
 }
 
 std::shared_ptr<Texture> SoftwareDrawDevice::CaptureFrame() const {
@@ -114,7 +183,7 @@ void SoftwareDrawDevice::DrawQuad(const Quad& q) {
       if (c.rect.empty()) return;
       c.color = tint.Solid();
       c.coversFrame = (c.color >> 24) == 255 && c.rect == Frame();
-      commands_.push_back(std::move(c));
+      Push(std::move(c));
       return;
     }
     glm::mat3 unit = m;
@@ -126,7 +195,7 @@ void SoftwareDrawDevice::DrawQuad(const Quad& q) {
     c.toScreen = unit;
     c.clip = clip;
     c.tint = tint;
-    commands_.push_back(std::move(c));
+    Push(std::move(c));
     return;
   }
   if (q.texture->empty()) return;
@@ -155,7 +224,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
     c.tint = tint;
     c.coversFrame = wholeFrame && c.tex->opaque() && c.dx <= 0 && c.dy <= 0 &&
                     c.dx + (src.x1 - src.x0) >= width_ && c.dy + (src.y1 - src.y0) >= height_;
-    commands_.push_back(std::move(c));
+    Push(std::move(c));
     return;
   }
   if (axisAligned && caching_) {
@@ -176,7 +245,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
       c.clip = clip;
       c.tint = tint;
       c.coversFrame = wholeFrame && c.tex->opaque() && image->area == Frame();
-      commands_.push_back(std::move(c));
+      Push(std::move(c));
       return;
     }
   }
@@ -186,7 +255,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
   c.toScreen = m;
   c.clip = clip;
   c.tint = tint;
-  commands_.push_back(std::move(c));
+  Push(std::move(c));
 }
 
 }  // namespace eng

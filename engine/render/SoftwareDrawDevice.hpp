@@ -11,7 +11,11 @@
 //   - rotated quads are always sampled;
 //   - untextured, axis-aligned rectangles are plain fills;
 //   - quads are drawn when the frame ends: whatever lies under the last quad that covers the
-//     whole frame with opaque pixels is not drawn at all (nor is the clear).
+//     whole frame with opaque pixels is not drawn at all (nor is the clear);
+//   - only the part of the frame where the quads differ from the previous frame's is drawn
+//     again (the bounding box of the quads that changed, before and after): the rest of the
+//     frame already holds those pixels;
+//   - that part is drawn in horizontal bands on a few threads (RasterPool).
 #pragma once
 
 #include <vector>
@@ -19,6 +23,7 @@
 #include "engine/render/DrawDevice.hpp"
 #include "engine/render/PixelOps.hpp"
 #include "engine/render/QuadRaster.hpp"
+#include "engine/render/RasterPool.hpp"
 #include "engine/render/ScaledQuadCache.hpp"
 #include "engine/render/TextureCache.hpp"
 
@@ -45,6 +50,12 @@ class SoftwareDrawDevice final : public DrawDevice {
   void SetQuadCaching(bool on);
   // Off: every quad is drawn, also those an opaque full-frame quad hides later.
   void SetHiddenSkipping(bool on) { skipHidden_ = on; }
+  // Off: every frame is drawn whole, also where nothing changed.
+  void SetChangedOnly(bool on) { changedOnly_ = on; }
+  // Threads drawing a frame (0: one per core, at most RasterPool::kMaxThreads; 1: the caller).
+  void SetThreads(int threads);
+  // The part of the last frame that was drawn again.
+  const IntRect& lastDamage() const { return damage_; }
 
  private:
   struct Command {
@@ -58,7 +69,11 @@ class SoftwareDrawDevice final : public DrawDevice {
     IntRect clip;
     pixel::Tint tint;
     bool coversFrame = false;  // every pixel of the frame painted opaque
+    IntRect bounds;            // the pixels it may change
+    bool SameAs(const Command& o) const;
   };
+  void Push(Command c);
+  IntRect Damage() const;
   void DrawTextured(const Quad& q, const IntRect& clip);
   void Flush();
   PixelTarget Target() { return {frame_.data(), {0, 0, width_, height_}}; }
@@ -66,7 +81,11 @@ class SoftwareDrawDevice final : public DrawDevice {
 
   int width_, height_;
   std::vector<uint32_t> frame_;
-  std::vector<Command> commands_;
+  std::vector<Command> commands_, previous_;
+  std::unique_ptr<RasterPool> pool_;
+  int threads_ = 0;
+  IntRect damage_;
+  bool drawnWhole_ = false;  // frame_ holds the previous command list's pixels
   TextureCache cache_;
   ScaledQuadCache scaled_;
   Texture white_;
@@ -74,6 +93,7 @@ class SoftwareDrawDevice final : public DrawDevice {
   bool drawnOnce_ = false;
   bool caching_ = true;
   bool skipHidden_ = true;
+  bool changedOnly_ = true;
   uint32_t clearColor_ = 0;
   // The texture the last capture returned, filled again by the next capture if it is free.
   mutable std::shared_ptr<Texture> lastCapture_;

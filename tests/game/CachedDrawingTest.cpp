@@ -1,6 +1,7 @@
-// The software device's resampled-quad cache and hidden-quad skipping on the shipped game
-// scene: the frames they draw match the plain path (every scaled quad sampled, every quad
-// drawn) within one level per channel, also in every frame of the doll's zoom and slide, when
+// The software device's resampled-quad cache, hidden-quad skipping, drawing of changed parts
+// only and drawing in bands on several threads, on the shipped game scene: the frames they draw
+// match the plain path (every scaled quad sampled, every quad drawn, the whole frame on one
+// thread) within one level per channel, also in every frame of the doll's zoom and slide, when
 // the cached copy of a quad must never be the one drawn for its old scale or position.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ class CachedDrawingTest : public GameSceneFixture {
   CachedDrawingTest() {
     plain.SetQuadCaching(false);
     plain.SetHiddenSkipping(false);
+    plain.SetChangedOnly(false);
+    plain.SetThreads(1);
   }
   // Every category worn and the largest list open.
   void Dress() {
