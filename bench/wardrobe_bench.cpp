@@ -155,4 +155,46 @@ void BM_ResidentMemoryAfterOpeningEveryCategory(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemoryAfterOpeningEveryCategory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Peak resident memory of a headless session that opens every category list and wears its
+// first item, with the bytes of decoded art and of the software device's own copies at the end.
+long PeakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long value = 0;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      status >> value;
+      return value;
+    }
+    status.ignore(1 << 10, '\n');
+  }
+  return 0;
+}
+
+void BM_PeakMemoryDressingEveryCategory(benchmark::State& state) {
+  for (auto _ : state) {
+    GameWorld w;
+    if (!w.Start()) state.SkipWithError("the game scene did not start");
+    game::GameManager& gm = *game::GameManager::inst;
+    for (int s = 0; s < int(gm.categoryScrolls.size()); ++s) {
+      gm.SetStageWithNum(s);
+      w.Frames(2);
+      for (auto& c : gm.categoryScrolls[s])
+        for (auto& tab : gm.categoryButtons)
+          if (tab->category->name == c) {
+            gm.OnShowCategory(tab.get());
+            w.Frames(2);
+            if (!tab->category->clothes.empty()) gm.TakeOn(tab->category->clothes.front(), true);
+            w.Frames(10);
+          }
+    }
+    w.Frames(120);
+    state.counters["peak_rss_MiB"] = double(PeakResidentKiB()) / 1024;
+    state.counters["rss_MiB"] = double(ResidentKiB()) / 1024;
+    state.counters["device_MiB"] = double(w.device.cachedBytes()) / (1 << 20);
+    state.counters["sprites_cached"] = double(eng::Resources::CachedCount());
+  }
+}
+BENCHMARK(BM_PeakMemoryDressingEveryCategory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace

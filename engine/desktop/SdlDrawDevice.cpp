@@ -24,14 +24,6 @@ SDL_Color ToSdl(Color c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
-// Whole texture pixels of the quad's source rectangle, as the software device rounds them.
-IntRect SourcePixels(const Quad& q, const Texture& t) {
-  IntRect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
-              static_cast<int>(std::lround(q.source.x + q.source.width)),
-              static_cast<int>(std::lround(q.source.y + q.source.height))};
-  return src.Intersect({0, 0, t.width(), t.height()});
-}
-
 }  // namespace
 
 IntRect VisibleBox(const Texture& t, int margin) {
@@ -208,13 +200,14 @@ void SdlDrawDevice::DrawQuad(const Quad& q) {
 
 void SdlDrawDevice::DrawTextured(const Quad& q, const Entry& e) {
   const Texture& t = *q.texture;
-  const IntRect src = SourcePixels(q, t);
+  IntRect src;
+  glm::mat3 m;
+  if (!StoredSource(q, t, src, m)) return;
   // Only the visible part of the source is drawn: `vis`, at `off` inside the source rectangle.
   const IntRect vis = src.Intersect(e.box);
   if (vis.empty()) return;
   const glm::vec2 off(float(vis.x0 - src.x0), float(vis.y0 - src.y0));
   const float vw = float(vis.x1 - vis.x0), vh = float(vis.y1 - vis.y0);
-  const glm::mat3& m = q.toScreen;
   const SDL_Color tint = ToSdl(q.tint);
   const float H = float(height_);
 

@@ -204,12 +204,9 @@ void SoftwareDrawDevice::DrawQuad(const Quad& q) {
 
 void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
   const Texture& t = *q.texture;
-  IntRect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
-              static_cast<int>(std::lround(q.source.x + q.source.width)),
-              static_cast<int>(std::lround(q.source.y + q.source.height))};
-  src = src.Intersect({0, 0, t.width(), t.height()});
-  if (src.empty()) return;
-  const glm::mat3& m = q.toScreen;
+  IntRect src;
+  glm::mat3 m;
+  if (!StoredSource(q, t, src, m)) return;
   const bool axisAligned = std::fabs(m[0][1]) < kEpsilon && std::fabs(m[1][0]) < kEpsilon;
   const pixel::Tint tint = pixel::Tint::From(q.tint);
   const bool wholeFrame = clip == Frame() && tint.white();
