@@ -9,6 +9,9 @@
 #include <cstring>
 #include <random>
 
+#include "engine/assets/FileIO.hpp"
+#include "engine/assets/PngFastDecoder.hpp"
+#include "engine/assets/Resources.hpp"
 #include "engine/core/Log.hpp"
 #include "tests/engine/assets/TestPictures.hpp"
 
@@ -115,6 +118,61 @@ TEST(PngEncode, StripsJoinIntoOneStreamForEveryCountAndCompressor) {
       const std::vector<uint8_t> png = eng::EncodePngStrips(*original, d, strips);
       ExpectBothDecodersRead(png, *original);
     }
+  }
+}
+
+// libpng alone, as the reference of the fast path.
+std::shared_ptr<Texture> DecodeWithLibpng(const std::vector<uint8_t>& bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+  image.format = PNG_FORMAT_RGBA;
+  auto t = Texture::Create(int(image.width), int(image.height));
+  if (!png_image_finish_read(&image, nullptr, t->Bytes(), 0, nullptr)) return nullptr;
+  return t;
+}
+
+TEST(PngDecode, ShippedArtTakesTheFastPathAndGivesLibpngsPixels) {
+  const auto sprites = eng::Resources::Root() / "sprites";
+  ASSERT_TRUE(std::filesystem::is_directory(sprites)) << sprites;
+  int files = 0, fast = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(sprites)) {
+    if (e.path().extension() != ".png" || files++ % 7 != 0) continue;  // a spread of the art
+    SCOPED_TRACE(e.path().string());
+    auto bytes = eng::ReadFileBytes(e.path());
+    ASSERT_TRUE(bytes);
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    if (!eng::DecodePngFast(*bytes, w, h, pixels)) continue;
+    ++fast;
+    auto reference = DecodeWithLibpng(*bytes);
+    ASSERT_TRUE(reference);
+    ASSERT_EQ(w, reference->width());
+    ASSERT_EQ(h, reference->height());
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), reference->Pixels().begin()));
+  }
+  EXPECT_GT(fast, files / 7 - 2) << "the shipped art is all 8-bit RGBA";
+}
+
+TEST(PngDecode, RgbFilesAndEveryRowFilterGiveLibpngsPixels) {
+  auto original = MakePattern(37, 23, 3);
+  for (Color32& c : original->Pixels()) c.a = 255;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 37, image.height = 23, image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb;
+  for (const Color32& c : original->Pixels()) rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  png_alloc_size_t size = 0;
+  ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr));
+  std::vector<uint8_t> rgbFile(size);
+  ASSERT_TRUE(png_image_write_to_memory(&image, rgbFile.data(), &size, 0, rgb.data(), 0, nullptr));
+  for (const auto& file : {rgbFile, eng::EncodePngLibpng(*original, 9, PNG_ALL_FILTERS)}) {
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    ASSERT_TRUE(eng::DecodePngFast(file, w, h, pixels));
+    auto decoded = Texture::Create(w, h);
+    decoded->Replace(w, h, pixels);
+    EXPECT_TRUE(SamePixels(*decoded, *original));
   }
 }
 
