@@ -151,6 +151,8 @@ void SampleQuad(const PreparedTexture& tex, const IntRect& src, const glm::mat3&
       if (in) cols[x - box.x0] = TapAt(s, sw, sb.colLo, sb.colHi);
     }
     const int shift = -target.area.x0;
+    const bool magnified = std::fabs(ax) < 0.75f;
+    thread_local std::vector<uint32_t> mixed;
     for (int y = box.y0; y < box.y1; ++y) {
       const float s = ay * (float(y) + 0.5f) + by;
       if (s < 0.0f || s >= fh || s < visY0 || s >= visY1) continue;
@@ -175,6 +177,23 @@ void SampleQuad(const PreparedTexture& tex, const IntRect& src, const glm::mat3&
       const uint32_t* r0 = rowAt(j0);
       const uint32_t* r1 = rowAt(j1);
       uint32_t* drow = target.Row(y);
+      if (wy != 0 && magnified) {
+        // Enlarged: neighbouring pixels share texels, so the two rows are blended once per
+        // texel and each pixel blends two of those.
+        int lo = boxW, hi = -1;
+        for (int x = x0; x < x1; ++x)
+          if (inside[x - box.x0])
+            lo = std::min(lo, cols[x - box.x0].i0), hi = std::max(hi, cols[x - box.x0].i1);
+        if (hi < lo) continue;
+        mixed.resize(size_t(hi - lo + 1));
+        for (int i = lo; i <= hi; ++i) mixed[i - lo] = pixel::Lerp(r0[i], r1[i], wy);
+        for (int x = x0; x < x1; ++x) {
+          if (!inside[x - box.x0]) continue;
+          const Tap& t = cols[x - box.x0];
+          Put(drow + (x + shift), pixel::Lerp(mixed[t.i0 - lo], mixed[t.i1 - lo], t.w), tint);
+        }
+        continue;
+      }
       for (int x = x0; x < x1; ++x) {
         if (!inside[x - box.x0]) continue;
         Put(drow + (x + shift), Bilinear(r0, r1, cols[x - box.x0], wy), tint);
