@@ -3,9 +3,6 @@
 // every category list has been opened and closed once (button art must be released).
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <set>
 
@@ -71,16 +68,6 @@ std::vector<std::filesystem::path> StartupArt() {
   return out;
 }
 
-// Resident memory after handing freed memory back to the system, so that what is counted is
-// what the game still holds.
-long ResidentKiB() {
-  malloc_trim(0);
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 void BM_GameSceneStartup(benchmark::State& state) {
   for (auto _ : state) {
     GameWorld w;
@@ -130,7 +117,7 @@ void BM_ResidentMemoryAfterOpeningEveryCategory(benchmark::State& state) {
     GameWorld w;
     if (!w.Start()) state.SkipWithError("the game scene did not start");
     game::GameManager& gm = *game::GameManager::inst;
-    long before = ResidentKiB();
+    long before = bench_support::ResidentKiB();
     size_t cachedBefore = eng::Resources::CachedCount();
     for (int s = 0; s < 4; ++s) {
       gm.SetStageWithNum(s);
@@ -148,7 +135,7 @@ void BM_ResidentMemoryAfterOpeningEveryCategory(benchmark::State& state) {
     // Ten seconds of play: the renderer drops converted copies of art it no longer draws.
     for (int i = 0; i < 600; ++i) w.engine.Step(1.0f / 60);
     state.counters["rss_start_KiB"] = static_cast<double>(before);
-    state.counters["rss_after_KiB"] = static_cast<double>(ResidentKiB());
+    state.counters["rss_after_KiB"] = static_cast<double>(bench_support::ResidentKiB());
     state.counters["sprites_cached_start"] = static_cast<double>(cachedBefore);
     state.counters["sprites_cached_after"] = static_cast<double>(eng::Resources::CachedCount());
   }
@@ -156,41 +143,14 @@ void BM_ResidentMemoryAfterOpeningEveryCategory(benchmark::State& state) {
 BENCHMARK(BM_ResidentMemoryAfterOpeningEveryCategory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Peak resident memory of a headless session that opens every category list and wears its
-// first item, with the bytes of decoded art and of the software device's own copies at the end.
-long PeakResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  long value = 0;
-  while (status >> key) {
-    if (key == "VmHWM:") {
-      status >> value;
-      return value;
-    }
-    status.ignore(1 << 10, '\n');
-  }
-  return 0;
-}
-
+// first item, with the bytes of the software device's own copies at the end.
 void BM_PeakMemoryDressingEveryCategory(benchmark::State& state) {
   for (auto _ : state) {
     GameWorld w;
     if (!w.Start()) state.SkipWithError("the game scene did not start");
-    game::GameManager& gm = *game::GameManager::inst;
-    for (int s = 0; s < int(gm.categoryScrolls.size()); ++s) {
-      gm.SetStageWithNum(s);
-      w.Frames(2);
-      for (auto& c : gm.categoryScrolls[s])
-        for (auto& tab : gm.categoryButtons)
-          if (tab->category->name == c) {
-            gm.OnShowCategory(tab.get());
-            w.Frames(2);
-            if (!tab->category->clothes.empty()) gm.TakeOn(tab->category->clothes.front(), true);
-            w.Frames(10);
-          }
-    }
-    w.Frames(120);
-    state.counters["peak_rss_MiB"] = double(PeakResidentKiB()) / 1024;
-    state.counters["rss_MiB"] = double(ResidentKiB()) / 1024;
+    w.OpenEveryListAndWear([&] { w.engine.Step(1.0f / 60); });
+    state.counters["peak_rss_MiB"] = double(bench_support::PeakResidentKiB()) / 1024;
+    state.counters["rss_MiB"] = double(bench_support::ResidentKiB()) / 1024;
     state.counters["device_MiB"] = double(w.device.cachedBytes()) / (1 << 20);
     state.counters["sprites_cached"] = double(eng::Resources::CachedCount());
   }

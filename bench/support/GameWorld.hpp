@@ -2,9 +2,15 @@
 // the benchmarks that measure the real wardrobe.
 #pragma once
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/assets/Resources.hpp"
 #include "engine/core/Log.hpp"
@@ -24,6 +30,28 @@ namespace bench_support {
 inline std::filesystem::path ContentRoot() {
   if (const char* env = std::getenv("WT_CONTENT_DIR")) return env;
   return std::filesystem::path(WT_BINARY_DIR) / "content";
+}
+
+// Resident memory after handing freed memory back to the system, so that what is counted is
+// what the process still holds.
+inline long ResidentKiB() {
+  malloc_trim(0);
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The most resident memory the process has had so far.
+inline long PeakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    long value = 0;
+    if (key == "VmHWM:" && status >> value) return value;
+    status.ignore(1 << 10, '\n');
+  }
+  return 0;
 }
 
 // An engine with the game scene registered, drawing into memory as the headless game does.
@@ -70,6 +98,27 @@ struct GameWorld {
     }
     Frames(60);  // every start-up tween done
     return worn;
+  }
+  // Opens every category list in turn, stage by stage, and wears its first item; `frame` runs
+  // one frame (the world's own engine step, or one that also shows it in a window).
+  void OpenEveryListAndWear(const std::function<void()>& frame) {
+    game::GameManager& gm = *game::GameManager::inst;
+    auto frames = [&](int n) {
+      for (int i = 0; i < n; ++i) frame();
+    };
+    for (int s = 0; s < int(gm.categoryScrolls.size()); ++s) {
+      gm.SetStageWithNum(s);
+      frames(2);
+      for (auto& c : gm.categoryScrolls[s])
+        for (auto& tab : gm.categoryButtons)
+          if (tab->category->name == c) {
+            gm.OnShowCategory(tab.get());
+            frames(2);
+            if (!tab->category->clothes.empty()) gm.TakeOn(tab->category->clothes.front(), true);
+            frames(10);
+          }
+    }
+    frames(120);
   }
   game::CategoryButton* LargestTab() const {
     game::CategoryButton* largest = nullptr;

@@ -10,8 +10,10 @@ namespace eng {
 namespace {
 
 constexpr float kEpsilon = 1e-6f;
-constexpr long long kEvictEvery = 60;     // frames
-constexpr long long kMaxUnusedAge = 120;  // frames
+constexpr long long kEvictEvery = 15;  // frames
+// Copies of art not drawn for half a second go: art a closed list or a changed outfit let go of
+// is freed by the game, and its copy here would otherwise outlive it.
+constexpr long long kMaxUnusedAge = 30;  // frames
 constexpr int kMinBandRows = 48;
 
 IntRect Union(const IntRect& a, const IntRect& b) {
