@@ -4,6 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/assets/ImageCodec.hpp"
 
 #if __has_include(<libdeflate.h>)
@@ -41,6 +45,32 @@ bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t n, size
     case 0:
       return true;
     case 1:
+      if (bpp == 4) {
+        size_t i = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time: a running sum of the pixels inside 16 bytes (two shifted
+        // additions), plus the last pixel of the 16 bytes before.
+        __m128i carry = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+          __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+          v = _mm_add_epi8(v, _mm_slli_si128(v, 4));
+          v = _mm_add_epi8(v, _mm_slli_si128(v, 8));
+          v = _mm_add_epi8(v, carry);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), v);
+          carry = _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 3));
+        }
+#endif
+        // A pixel at a time: four byte-wise additions in one word (no carry between bytes).
+        uint32_t left = 0;
+        if (i > 0) std::memcpy(&left, row + i - 4, 4);
+        for (; i + 4 <= n; i += 4) {
+          uint32_t cur;
+          std::memcpy(&cur, row + i, 4);
+          left = (((left & 0x7f7f7f7fu) + (cur & 0x7f7f7f7fu)) ^ ((left ^ cur) & 0x80808080u));
+          std::memcpy(row + i, &left, 4);
+        }
+        return true;
+      }
       for (size_t i = bpp; i < n; ++i) row[i] = uint8_t(row[i] + row[i - bpp]);
       return true;
     case 2:
@@ -116,30 +146,46 @@ bool DecodePngFast(std::span<const uint8_t> bytes, int& width, int& height, std:
   thread_local std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(
       libdeflate_alloc_decompressor());
   if (!inflater) return false;
-  auto filtered = std::make_unique_for_overwrite<uint8_t[]>(expected);
-  size_t actual = 0;
-  if (libdeflate_zlib_decompress(inflater.get(), idat, idatSize, filtered.get(), expected, &actual) !=
-          LIBDEFLATE_SUCCESS ||
-      actual != expected)
-    return false;
-
-  pixels.resize(size_t(w) * size_t(h));
   const std::vector<uint8_t> zeros(rowBytes, 0);
-  const uint8_t* above = zeros.data();
-  for (uint32_t y = 0; y < h; ++y) {
-    uint8_t* line = filtered.get() + size_t(y) * (rowBytes + 1);
-    uint8_t* row = line + 1;
-    if (!Unfilter(line[0], row, above, rowBytes, bpp)) return false;
-    auto* out = reinterpret_cast<uint8_t*>(pixels.data() + size_t(y) * w);
-    if (bpp == 4) {
-      std::memcpy(out, row, rowBytes);
-    } else {
+  if (bpp == 4) {
+    // Inflated straight into the pixels (with room for the filter bytes at the end), each row
+    // unfiltered and moved down over the filter bytes before it: one buffer touched, not two.
+    pixels.resize(size_t(w) * size_t(h) + size_t(h) / 4 + 1);
+    auto* bytesOut = reinterpret_cast<uint8_t*>(pixels.data());
+    size_t actual = 0;
+    if (libdeflate_zlib_decompress(inflater.get(), idat, idatSize, bytesOut, expected, &actual) !=
+            LIBDEFLATE_SUCCESS ||
+        actual != expected)
+      return false;
+    const uint8_t* above = zeros.data();
+    for (uint32_t y = 0; y < h; ++y) {
+      uint8_t* line = bytesOut + size_t(y) * (rowBytes + 1);
+      if (!Unfilter(line[0], line + 1, above, rowBytes, bpp)) return false;
+      uint8_t* row = bytesOut + size_t(y) * rowBytes;
+      std::memmove(row, line + 1, rowBytes);
+      above = row;
+    }
+    pixels.resize(size_t(w) * size_t(h));
+  } else {
+    auto filtered = std::make_unique_for_overwrite<uint8_t[]>(expected);
+    size_t actual = 0;
+    if (libdeflate_zlib_decompress(inflater.get(), idat, idatSize, filtered.get(), expected, &actual) !=
+            LIBDEFLATE_SUCCESS ||
+        actual != expected)
+      return false;
+    pixels.resize(size_t(w) * size_t(h));
+    const uint8_t* above = zeros.data();
+    for (uint32_t y = 0; y < h; ++y) {
+      uint8_t* line = filtered.get() + size_t(y) * (rowBytes + 1);
+      uint8_t* row = line + 1;
+      if (!Unfilter(line[0], row, above, rowBytes, bpp)) return false;
+      auto* out = reinterpret_cast<uint8_t*>(pixels.data() + size_t(y) * w);
       for (uint32_t x = 0; x < w; ++x) {
         out[4 * x] = row[3 * x], out[4 * x + 1] = row[3 * x + 1], out[4 * x + 2] = row[3 * x + 2];
         out[4 * x + 3] = 255;
       }
+      above = row;
     }
-    above = row;
   }
   width = int(w), height = int(h);
   return true;
