@@ -159,10 +159,31 @@ std::shared_ptr<Texture> SoftwareDrawDevice::CaptureFrame() const {
   }
   // Opaque words are already the straight-alpha bytes R, G, B, A (most of a game frame): rows
   // are copied whole and only the other pixels worked out.
-  std::memcpy(t->Bytes(), frame_.data(), frame_.size() * sizeof(uint32_t));
+  // Done in bands on the drawing threads; blocks of 8 whole opaque pixels are passed over.
   Color32* out = t->Pixels().data();
-  for (size_t i = 0; i < frame_.size(); ++i)
-    if ((frame_[i] >> 24) != 255) out[i] = pixel::Unpremultiply(frame_[i]);
+  const size_t total = frame_.size();
+  auto copy = [&](size_t from, size_t to) {
+    std::memcpy(t->Bytes() + from * sizeof(uint32_t), frame_.data() + from, (to - from) * sizeof(uint32_t));
+    size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+      uint32_t all = frame_[i];
+      for (size_t k = 1; k < 8; ++k) all &= frame_[i + k];
+      if ((all >> 24) == 255) continue;
+      for (size_t k = i; k < i + 8; ++k)
+        if ((frame_[k] >> 24) != 255) out[k] = pixel::Unpremultiply(frame_[k]);
+    }
+    for (; i < to; ++i)
+      if ((frame_[i] >> 24) != 255) out[i] = pixel::Unpremultiply(frame_[i]);
+  };
+  if (!pool_ && threads_ != 1) pool_ = std::make_unique<RasterPool>(threads_);
+  const int parts = pool_ && total >= 1 << 16 ? pool_->threads() : 1;
+  if (parts == 1) {
+    copy(0, total);
+  } else {
+    pool_->Run(parts, [&](int i) {
+      copy(total * size_t(i) / size_t(parts), total * size_t(i + 1) / size_t(parts));
+    });
+  }
   t->name.clear();
   t->Apply();
   lastCapture_ = t;

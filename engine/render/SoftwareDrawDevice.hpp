@@ -82,7 +82,7 @@ class SoftwareDrawDevice final : public DrawDevice {
   int width_, height_;
   std::vector<uint32_t> frame_;
   std::vector<Command> commands_, previous_;
-  std::unique_ptr<RasterPool> pool_;
+  mutable std::unique_ptr<RasterPool> pool_;  // made on first use (captures are const)
   int threads_ = 0;
   IntRect damage_;
   bool drawnWhole_ = false;  // frame_ holds the previous command list's pixels
