@@ -56,25 +56,36 @@ IntRect VisibleBox(const Texture& t, int margin) {
 void BleedTransparentEdges(uint8_t* rgba, int width, int height) {
   if (width <= 0 || height <= 0) return;
   const size_t rowBytes = size_t(width) * 4;
-  std::vector<uint8_t> original(rgba, rgba + rowBytes * size_t(height));
-  std::vector<bool> rowVisible(size_t(height), false);
+  // Only fully transparent pixels change, and only visible ones are read: working in place
+  // reads the same values as working from a copy.
+  std::vector<uint8_t> rowVisible(size_t(height), 0), rowClear(size_t(height), 0);
+  bool anyClear = false;
   for (int y = 0; y < height; ++y) {
-    const uint8_t* row = original.data() + rowBytes * size_t(y);
-    for (int x = 0; x < width && !rowVisible[y]; ++x) rowVisible[y] = row[x * 4 + 3] != 0;
+    const uint8_t* row = rgba + rowBytes * size_t(y);
+    for (int x = 0; x < width; ++x) {
+      if (row[x * 4 + 3] != 0) {
+        rowVisible[y] = 1;
+      } else {
+        rowClear[y] = 1;
+      }
+      if (rowVisible[y] && rowClear[y]) break;
+    }
+    anyClear = anyClear || rowClear[y];
   }
+  if (!anyClear) return;  // opaque art: nothing to bleed into
   for (int y = 0; y < height; ++y) {
+    if (!rowClear[y]) continue;
     const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, height - 1);
     bool near = false;
     for (int j = y0; j <= y1; ++j) near = near || rowVisible[j];
     if (!near) continue;
     uint8_t* out = rgba + rowBytes * size_t(y);
-    const uint8_t* in = original.data() + rowBytes * size_t(y);
     for (int x = 0; x < width; ++x) {
-      if (in[x * 4 + 3] != 0) continue;
+      if (out[x * 4 + 3] != 0) continue;
       unsigned r = 0, g = 0, b = 0, n = 0;
       const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, width - 1);
       for (int j = y0; j <= y1; ++j) {
-        const uint8_t* nrow = original.data() + rowBytes * size_t(j);
+        const uint8_t* nrow = rgba + rowBytes * size_t(j);
         for (int i = x0; i <= x1; ++i) {
           const uint8_t* p = nrow + i * 4;
           if (p[3] == 0) continue;
