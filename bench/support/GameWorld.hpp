@@ -82,21 +82,29 @@ struct GameWorld {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
   }
-  // Wears the first item of every category and opens the largest category's list: the
+  // Shows the list of `tab` (opening a tab whose list is already shown would close it).
+  void ShowList(game::CategoryButton* tab) {
+    game::GameManager& gm = *game::GameManager::inst;
+    if (tab && gm.CurrentCategory() != tab->category->name) gm.OnShowCategory(tab);
+  }
+  // Wears the first item of every category and shows the largest list of the first stage (the
+  // body's clothes: the doll stays at its resting size, as it is most of the time): the
   // wardrobe's fullest screen. Returns the number of layers dressed.
   int DressEveryCategory() {
     game::GameManager& gm = *game::GameManager::inst;
     int worn = 0;
     for (auto& c : gm.categories)
       if (!c->clothes.empty()) gm.TakeOn(c->clothes.front(), false), ++worn;
-    if (game::CategoryButton* tab = LargestTab()) {
-      for (int s = 0; s < int(gm.categoryScrolls.size()); ++s)
-        for (auto& name : gm.categoryScrolls[s])
-          if (name == tab->category->name) gm.SetStageWithNum(s);
-      Frames(2);
-      gm.OnShowCategory(tab);
-    }
-    Frames(60);  // every start-up tween done
+    gm.SetStageWithNum(0);
+    Frames(2);
+    game::CategoryButton* largest = nullptr;
+    for (auto& tab : gm.categoryButtons)
+      for (auto& name : gm.categoryScrolls.empty() ? std::vector<std::string>{} : gm.categoryScrolls[0])
+        if (tab->category->name == name &&
+            (!largest || tab->category->clothes.size() > largest->category->clothes.size()))
+          largest = tab.get();
+    ShowList(largest);
+    Frames(240);  // every tween done
     return worn;
   }
   // Opens every category list in turn, stage by stage, and wears its first item; `frame` runs
@@ -112,7 +120,7 @@ struct GameWorld {
       for (auto& c : gm.categoryScrolls[s])
         for (auto& tab : gm.categoryButtons)
           if (tab->category->name == c) {
-            gm.OnShowCategory(tab.get());
+            ShowList(tab.get());
             frames(2);
             if (!tab->category->clothes.empty()) gm.TakeOn(tab->category->clothes.front(), true);
             frames(10);

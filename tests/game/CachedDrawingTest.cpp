@@ -21,17 +21,17 @@ class CachedDrawingTest : public GameSceneFixture {
     plain.SetChangedOnly(false);
     plain.SetThreads(1);
   }
-  // Every category worn and the largest list open.
+  // Every category worn and the list of the first stage's first tab shown.
   void Dress() {
     StartGame();
     for (auto& c : gm().categories)
       if (!c->clothes.empty()) gm().TakeOn(c->clothes.front(), false);
-    CategoryButton* largest = nullptr;
-    for (auto& tab : gm().categoryButtons)
-      if (!largest || tab->category->clothes.size() > largest->category->clothes.size()) largest = tab.get();
-    ASSERT_NE(largest, nullptr);
-    gm().OnShowCategory(largest);
-    h.StepSeconds(3.0f);
+    ASSERT_FALSE(gm().categoryScrolls.empty());
+    CategoryButton* tab = Tab(gm().categoryScrolls[0].front());
+    ASSERT_NE(tab, nullptr);
+    if (gm().CurrentCategory() != tab->category->name) gm().OnShowCategory(tab);
+    h.StepSeconds(4.0f);
+    ASSERT_EQ(gm().CurrentCategory(), tab->category->name) << "the list is shown";
   }
   // Draws the frame the engine's device just drew once more on the plain device and returns
   // the largest difference of one channel.
