@@ -42,20 +42,20 @@ void PreparedTexture::Build(int x0, int x1, int row0, int row1, WordAt word) {
   for (int row = 0; row < height_; ++row) {
     rowStart_[row] = static_cast<uint32_t>(runs_.size());
     if (row < row0 || row >= row1) continue;
-    uint32_t* dst = pixels_.data() + size_t(row - row0) * size_t(bw) - x0;
+    uint32_t* dst = pixels_.data() + size_t(row - row0) * size_t(bw);  // element 0 is column x0
     int x = x0;
     while (x < x1) {
       uint32_t w = word(x, row);
       if ((w >> 24) == 0) {
         opaque_ = false;
-        dst[x++] = 0;
+        dst[x++ - x0] = 0;
         continue;
       }
       const bool opaque = (w >> 24) == 255;
       if (!opaque) opaque_ = false;
       const int start = x;
       do {
-        dst[x++] = w;
+        dst[x++ - x0] = w;
         if (x == x1) break;
         w = word(x, row);
       } while ((w >> 24) != 0 && ((w >> 24) == 255) == opaque);
