@@ -148,24 +148,48 @@ bool DecodePngFast(std::span<const uint8_t> bytes, int& width, int& height, std:
   if (!inflater) return false;
   const std::vector<uint8_t> zeros(rowBytes, 0);
   if (bpp == 4) {
-    // Inflated straight into the pixels (with room for the filter bytes at the end), each row
-    // unfiltered and moved down over the filter bytes before it: one buffer touched, not two.
-    pixels.resize(size_t(w) * size_t(h) + size_t(h) / 4 + 1);
-    auto* bytesOut = reinterpret_cast<uint8_t*>(pixels.data());
     size_t actual = 0;
-    if (libdeflate_zlib_decompress(inflater.get(), idat, idatSize, bytesOut, expected, &actual) !=
-            LIBDEFLATE_SUCCESS ||
-        actual != expected)
-      return false;
-    const uint8_t* above = zeros.data();
-    for (uint32_t y = 0; y < h; ++y) {
-      uint8_t* line = bytesOut + size_t(y) * (rowBytes + 1);
-      if (!Unfilter(line[0], line + 1, above, rowBytes, bpp)) return false;
-      uint8_t* row = bytesOut + size_t(y) * rowBytes;
-      std::memmove(row, line + 1, rowBytes);
-      above = row;
+    constexpr size_t kKeptScratch = size_t{1} << 20;
+    if (expected <= kKeptScratch) {
+      // Small pictures (button art): inflated into a scratch buffer kept warm for the next one,
+      // each row unfiltered there and appended to the pixels, which are written once, never
+      // cleared first.
+      thread_local std::vector<uint8_t> scratch;
+      if (scratch.size() < expected) scratch.resize(expected);
+      if (libdeflate_zlib_decompress(inflater.get(), idat, idatSize, scratch.data(), expected, &actual) !=
+              LIBDEFLATE_SUCCESS ||
+          actual != expected)
+        return false;
+      pixels.clear();
+      pixels.reserve(size_t(w) * size_t(h));
+      const uint8_t* above = zeros.data();
+      for (uint32_t y = 0; y < h; ++y) {
+        uint8_t* line = scratch.data() + size_t(y) * (rowBytes + 1);
+        if (!Unfilter(line[0], line + 1, above, rowBytes, bpp)) return false;
+        const auto* row = reinterpret_cast<const Color32*>(line + 1);  // bytes R, G, B, A
+        pixels.insert(pixels.end(), row, row + w);
+        above = line + 1;
+      }
+    } else {
+      // Large pictures: inflated straight into the pixels (with room for the filter bytes at
+      // the end), each row unfiltered and moved down over the filter bytes before it, so that
+      // only one large buffer is touched.
+      pixels.resize(size_t(w) * size_t(h) + size_t(h) / 4 + 1);
+      auto* bytesOut = reinterpret_cast<uint8_t*>(pixels.data());
+      if (libdeflate_zlib_decompress(inflater.get(), idat, idatSize, bytesOut, expected, &actual) !=
+              LIBDEFLATE_SUCCESS ||
+          actual != expected)
+        return false;
+      const uint8_t* above = zeros.data();
+      for (uint32_t y = 0; y < h; ++y) {
+        uint8_t* line = bytesOut + size_t(y) * (rowBytes + 1);
+        if (!Unfilter(line[0], line + 1, above, rowBytes, bpp)) return false;
+        uint8_t* row = bytesOut + size_t(y) * rowBytes;
+        std::memmove(row, line + 1, rowBytes);
+        above = row;
+      }
+      pixels.resize(size_t(w) * size_t(h));
     }
-    pixels.resize(size_t(w) * size_t(h));
   } else {
     auto filtered = std::make_unique_for_overwrite<uint8_t[]>(expected);
     size_t actual = 0;
