@@ -112,6 +112,7 @@ BENCHMARK(BM_DressedFrameInWindow)
 void BM_DressedFrameSoftwareDevice(benchmark::State& state) {
   const int w = int(state.range(0)), h = w * kH / kW;
   eng::SoftwareDrawDevice device(w, h);
+  device.SetChangedOnly(false);  // the same frame every time: draw it whole, not just what changed
   DrawDressed(device, w, h);
   for (auto _ : state) DrawDressed(device, w, h);
 }

@@ -2,6 +2,7 @@
 // out for). The picture is drawn procedurally to look like a wardrobe screenshot: flat UI areas,
 // gradients, a doll with anti-aliased edges, patterned (noisy) cloth, and rows of small text.
 //
+// Synthetic pictures: the real game frame is measured by bench/snapshot_bench.cpp.
 // Run: ./build/bench/png_bench --benchmark_counters_tabular=true
 // EncodeRatio encodes with the game's encoder and with libpng's defaults in the same iteration
 // and reports default / fast as "ratio". Each runs on two pictures: "flat" (the game's art style:
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+
+#include <png.h>
 
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Texture.hpp"
@@ -205,8 +208,13 @@ struct NamedEncoder {
   const char* name;
   Encoder encode;
 };
+std::vector<uint8_t> LibpngLevel1Up(const Texture& t) {
+  return eng::EncodePngLibpng(t, 1, PNG_FILTER_UP);
+}
+
 const NamedEncoder kEncoders[] = {
-    {"EncodePng_libpng_level1_up", eng::EncodePng},
+    {"EncodePng_strips", eng::EncodePng},
+    {"libpng_level1_up", LibpngLevel1Up},
     {"libdeflate_level1_up", eng::EncodePngLibdeflate},
     {"libpng_defaults", eng::EncodePngDefault},
 };

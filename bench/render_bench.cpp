@@ -152,7 +152,8 @@ struct SdlRleBlits {
 void BM_EngineSoftwareDevice(benchmark::State& state) {
   const Scene& s = TheScene();
   eng::SoftwareDrawDevice dev(kWidth, kHeight);
-  DrawEngine(dev, s);  // converts the layers once, as a running game does
+  dev.SetChangedOnly(false);  // the same frame every time: draw it whole, not just what changed
+  DrawEngine(dev, s);         // converts the layers once, as a running game does
   for (auto _ : state) {
     DrawEngine(dev, s);
     benchmark::DoNotOptimize(dev.pixels().data());
@@ -185,6 +186,7 @@ void BM_Ratio(benchmark::State& state) {
   const Scene& s = TheScene();
   SdlRenderer sdl(s);
   eng::SoftwareDrawDevice dev(kWidth, kHeight);
+  dev.SetChangedOnly(false);
   DrawEngine(dev, s);
   sdl.Draw();
   double sdlSeconds = 0, engineSeconds = 0;

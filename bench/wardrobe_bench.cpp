@@ -3,12 +3,10 @@
 // every category list has been opened and closed once (button art must be released).
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <set>
 
+#include "bench/support/GameWorld.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -27,37 +25,8 @@
 
 namespace {
 
-std::filesystem::path ContentRoot() {
-  if (const char* env = std::getenv("WT_CONTENT_DIR")) return env;
-  return std::filesystem::path(WT_BINARY_DIR) / "content";
-}
-
-// An engine with the game scene registered, drawing into memory as the headless game does.
-struct GameWorld {
-  GameWorld() : device(1080, 1920) {
-    eng::Log::SetConsole(false);
-    eng::Resources::SetRoot(ContentRoot());
-    eng::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    eng::Prefs::Install(store.get());
-    engine.SetScreenSize(1080, 1920);
-    eng::UiSystem::Install(engine);
-    engine.Service<eng::DrawSystem>().SetDevice(&device);
-    game::SceneTable::RegisterAll(engine, ContentRoot());
-  }
-  ~GameWorld() {
-    engine.Service<eng::DrawSystem>().SetDevice(nullptr);
-    eng::Prefs::Install(nullptr);
-  }
-  bool Start() {
-    game::LoadScene(engine, "game");
-    for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
-    return game::GameManager::inst.get() != nullptr;
-  }
-  std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
-  eng::SoftwareDrawDevice device;
-  eng::Engine engine;
-};
+using bench_support::ContentRoot;
+using bench_support::GameWorld;
 
 void DecodeAll(const std::vector<std::filesystem::path>& files, benchmark::State& state) {
   for (auto& f : files) {
@@ -98,16 +67,6 @@ std::vector<std::filesystem::path> StartupArt() {
   out.push_back(eng::Resources::SpriteFile("stickers/hair/hair_3"));
   for (auto& f : ButtonArt("dress")) out.push_back(f);
   return out;
-}
-
-// Resident memory after handing freed memory back to the system, so that what is counted is
-// what the game still holds.
-long ResidentKiB() {
-  malloc_trim(0);
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 void BM_GameSceneStartup(benchmark::State& state) {
@@ -159,7 +118,7 @@ void BM_ResidentMemoryAfterOpeningEveryCategory(benchmark::State& state) {
     GameWorld w;
     if (!w.Start()) state.SkipWithError("the game scene did not start");
     game::GameManager& gm = *game::GameManager::inst;
-    long before = ResidentKiB();
+    long before = bench_support::ResidentKiB();
     size_t cachedBefore = eng::Resources::CachedCount();
     for (int s = 0; s < 4; ++s) {
       gm.SetStageWithNum(s);
@@ -177,11 +136,26 @@ void BM_ResidentMemoryAfterOpeningEveryCategory(benchmark::State& state) {
     // Ten seconds of play: the renderer drops converted copies of art it no longer draws.
     for (int i = 0; i < 600; ++i) w.engine.Step(1.0f / 60);
     state.counters["rss_start_KiB"] = static_cast<double>(before);
-    state.counters["rss_after_KiB"] = static_cast<double>(ResidentKiB());
+    state.counters["rss_after_KiB"] = static_cast<double>(bench_support::ResidentKiB());
     state.counters["sprites_cached_start"] = static_cast<double>(cachedBefore);
     state.counters["sprites_cached_after"] = static_cast<double>(eng::Resources::CachedCount());
   }
 }
 BENCHMARK(BM_ResidentMemoryAfterOpeningEveryCategory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Peak resident memory of a headless session that opens every category list and wears its
+// first item, with the bytes of the software device's own copies at the end.
+void BM_PeakMemoryDressingEveryCategory(benchmark::State& state) {
+  for (auto _ : state) {
+    GameWorld w;
+    if (!w.Start()) state.SkipWithError("the game scene did not start");
+    w.OpenEveryListAndWear([&] { w.engine.Step(1.0f / 60); });
+    state.counters["peak_rss_MiB"] = double(bench_support::PeakResidentKiB()) / 1024;
+    state.counters["rss_MiB"] = double(bench_support::ResidentKiB()) / 1024;
+    state.counters["device_MiB"] = double(w.device.cachedBytes()) / (1 << 20);
+    state.counters["sprites_cached"] = double(eng::Resources::CachedCount());
+  }
+}
+BENCHMARK(BM_PeakMemoryDressingEveryCategory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

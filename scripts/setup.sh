@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libglm-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libpng-dev libdeflate-dev zlib1g-dev
+  libcairo2-dev libpng-dev libdeflate-dev libisal-dev zlib1g-dev
   fonts-quicksand
   xvfb xauth xdotool x11-utils x11-apps xdg-utils hyperfine
   clang libclang-rt-14-dev sqlite3

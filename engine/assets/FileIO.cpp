@@ -100,6 +100,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
   if (::fsync(file.fd) != 0) return fail(ErrnoText());
   if (file.Release() != 0) return fail(ErrnoText());
   if (::rename(tempName.c_str(), path.c_str()) != 0) return fail(ErrnoText());
+  // The new name is only safe from a power cut once the folder is on the disk too. Some file
+  // systems cannot flush a folder; the file itself is in place either way.
+  const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
+  FdCloser dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (dir.fd >= 0) ::fsync(dir.fd);
   return true;
 }
 

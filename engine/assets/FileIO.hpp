@@ -15,9 +15,10 @@ namespace eng {
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   std::string* error = nullptr);
 
-// Writes `bytes` to a temporary file next to `path`, flushes it to the disk and renames it over
-// `path`. Either the whole new content is in place when this returns true, or `path` is untouched
-// (an older file stays as it was) and no temporary file is left behind.
+// Writes `bytes` to a temporary file next to `path`, flushes it to the disk, renames it over
+// `path` and flushes the folder. Either the whole new content is in place when this returns
+// true, or `path` is untouched (an older file stays as it was) and no temporary file is left
+// behind.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          std::string* error = nullptr);
 

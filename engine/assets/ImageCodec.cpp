@@ -1,4 +1,5 @@
-// Decoding (libpng for PNG, SDL2_image for JPEG and BMP), LoadImage and the file helpers.
+// Decoding (PNG: the fast path of PngFastDecoder, else libpng; SDL2_image for JPEG and BMP),
+// LoadImage and the file helpers.
 #include "engine/assets/ImageCodec.hpp"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 
 #include "engine/assets/FileIO.hpp"
 #include "engine/assets/ForeignImageHeader.hpp"
+#include "engine/assets/PngFastDecoder.hpp"
 #include "engine/core/Log.hpp"
 
 namespace eng {
@@ -40,6 +42,8 @@ bool SizeAllowed(int64_t w, int64_t h, std::string& error) {
 }
 
 std::optional<Picture> DecodePng(std::span<const uint8_t> bytes, std::string& error) {
+  Picture fast;
+  if (DecodePngFast(bytes, fast.width, fast.height, fast.pixels)) return fast;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {

@@ -6,12 +6,11 @@
 // are refused because their headers are not checked this way (a damaged one could make SDL2_image
 // claim gigabytes).
 //
-// EncodePng is the encoder the game uses for snapshots, picked by measurement (bench/png_bench.cpp,
-// figures in docs/performance.md): zlib level 1 with the Up filter on every row, through libpng.
-// For a full-screen picture in the game's flat art style it is about 4x faster than libpng's
-// defaults, and its files decode about 2x faster. libdeflate level 1 was measured too: faster on
-// grainy, photo-like pictures, but slower on the game's own art and its files decode ~1.7x slower
-// with libpng, so it stays only as a comparison (EncodePngLibdeflate).
+// EncodePng is the encoder the game uses for snapshots, picked by measurement (bench/png_bench.cpp
+// and bench/snapshot_bench.cpp, figures in docs/performance.md): the rows in horizontal strips,
+// each filtered with Up and compressed on a thread of its own at the fastest level of Intel's
+// ISA-L (zlib level 1 where the build has no ISA-L), one zlib stream over several IDAT chunks.
+// The files are ordinary PNGs that any decoder reads.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +37,9 @@ std::shared_ptr<Texture> DecodeImage(std::span<const uint8_t> bytes, std::string
 // stays. On failure returns false and leaves `texture` exactly as it was (reason as DecodeImage).
 bool LoadImage(Texture& texture, std::span<const uint8_t> bytes, std::string* error = nullptr);
 
+// How EncodePngStrips compresses each strip.
+enum class PngDeflate { Isal, Zlib };
+
 // The PNG file of `texture` (8-bit RGBA) with the snapshot encoder described above. Empty on
 // failure (an empty or oversized texture has no PNG form), with a warning in the debug log.
 std::vector<uint8_t> EncodePng(const Texture& texture);
@@ -49,6 +51,10 @@ std::vector<uint8_t> EncodePngLibpng(const Texture& texture, int zlibLevel, int 
 // build has no libdeflate (see HaveLibdeflate).
 std::vector<uint8_t> EncodePngLibdeflate(const Texture& texture);
 bool HaveLibdeflate();
+// The strip encoder with a chosen compressor and number of strips (0: one per core, at most 8;
+// never more than one per 64 rows). Isal falls back to Zlib when the build has no ISA-L.
+std::vector<uint8_t> EncodePngStrips(const Texture& texture, PngDeflate deflater, int strips = 0);
+bool HaveIsal();
 
 // Reads and decodes a picture file; failures are logged with the path.
 std::shared_ptr<Texture> DecodeImageFile(const std::filesystem::path& path, std::string* error = nullptr);

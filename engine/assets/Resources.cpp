@@ -138,6 +138,9 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     }
     return nullptr;
   }
+  // Mostly transparent art (the wardrobe's full-screen clothing layers) keeps only its visible
+  // box in memory; the sprite still stands for the whole picture.
+  if (auto cropped = CropToVisible(*texture)) texture = std::move(cropped);
   texture->name = LastComponent(path);
   auto sprite = Sprite::Create(std::move(texture));
   SweepLocked(s);

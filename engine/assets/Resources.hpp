@@ -41,9 +41,10 @@ class Resources {
   static std::filesystem::path Root();
 
   // The sprite at a resource path, a full-texture sprite with its pivot at the centre, named after
-  // the path's last component ("hair_3"). A missing file gives nullptr and one info line per path;
-  // an undecodable file gives nullptr and one warning per path. Paths that would leave the content root
-  // (absolute, or with "..") are refused the same way.
+  // the path's last component ("hair_3"). A mostly transparent picture is kept cropped to its
+  // visible box (see CropToVisible); the sprite still spans the whole picture. A missing file gives nullptr
+  // and one info line per path; an undecodable file gives nullptr and one warning per path. Paths that would
+  // leave the content root (absolute, or with "..") are refused the same way.
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   // Drops the cache entry of `sprite`: its memory goes once the current holders let it go, and the
   // next LoadSprite of its path reads the file again.

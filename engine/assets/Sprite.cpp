@@ -9,11 +9,12 @@ namespace eng {
 
 namespace {
 
+// Sprites count in the pixels of the whole picture (also of a cropped texture).
 Rect ClipToTexture(Rect r, const Texture& t) {
-  const float x0 = std::clamp(r.x, 0.0f, static_cast<float>(t.width()));
-  const float y0 = std::clamp(r.y, 0.0f, static_cast<float>(t.height()));
-  const float x1 = std::clamp(r.x + r.width, x0, static_cast<float>(t.width()));
-  const float y1 = std::clamp(r.y + r.height, y0, static_cast<float>(t.height()));
+  const float x0 = std::clamp(r.x, 0.0f, static_cast<float>(t.fullWidth()));
+  const float y0 = std::clamp(r.y, 0.0f, static_cast<float>(t.fullHeight()));
+  const float x1 = std::clamp(r.x + r.width, x0, static_cast<float>(t.fullWidth()));
+  const float y1 = std::clamp(r.y + r.height, y0, static_cast<float>(t.fullHeight()));
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -44,7 +45,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, glm::vec2 pivot,
                                        float pixelsPerUnit) {
   if (!texture) return Create(nullptr, Rect{}, pivot, pixelsPerUnit);
-  const Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  const Rect whole{0, 0, static_cast<float>(texture->fullWidth()), static_cast<float>(texture->fullHeight())};
   return Create(std::move(texture), whole, pivot, pixelsPerUnit);
 }
 

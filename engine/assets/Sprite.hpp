@@ -14,7 +14,8 @@ class Sprite {
  public:
   static constexpr float kDefaultPixelsPerUnit = 100.0f;
 
-  // A sprite showing `rect` (pixels, x and y from the texture's lower-left corner) of `texture`.
+  // A sprite showing `rect` (pixels, x and y from the picture's lower-left corner) of `texture`
+  // (of its whole picture when the texture is cropped).
   // The rectangle is clipped to the texture (with a warning if it had to be). The pivot is
   // normalised within the rectangle: (0, 0) lower left, (0.5, 0.5) centre. Returns nullptr
   // (with a warning) for a missing texture.

@@ -4,6 +4,11 @@
 // but the pixel API counts like the game expects: x from the left, y from the BOTTOM row.
 // Renderers read the pixels directly and compare version() with the version they last
 // uploaded; Apply() (and anything that replaces the picture) moves the version on.
+//
+// A texture may hold only a part of a larger picture (CropToVisible keeps just the box of a
+// mostly transparent layer): its pixels are then the block at offsetX(), offsetY() of a
+// fullWidth() x fullHeight() picture that is fully transparent outside it. Sprites and quads
+// count in the full picture's pixels; the renderers find the stored block themselves.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +21,13 @@
 #include "engine/core/Color.hpp"
 
 namespace eng {
+
+class Texture;
+
+// A texture holding just the bounding box of the pixels of `t` that are not fully transparent,
+// grown by `margin` transparent pixels where `t` has room, placed in the picture of `t`; null
+// when the box would keep more than `maxShare` of the pixels (cropping would save little).
+std::shared_ptr<Texture> CropToVisible(const Texture& t, int margin = 1, double maxShare = 0.75);
 
 class Texture {
  public:
@@ -36,6 +48,15 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // The whole picture these pixels are part of (the texture itself unless cropped).
+  int fullWidth() const { return fullWidth_; }
+  int fullHeight() const { return fullHeight_; }
+  int offsetX() const { return offsetX_; }
+  int offsetY() const { return offsetY_; }
+  bool cropped() const { return fullWidth_ != width_ || fullHeight_ != height_; }
+  // Declares the pixels the block at (x, y) (lower-left corner, y from the bottom) of a
+  // fullW x fullH picture; false and no change if the block does not fit in it.
+  bool SetPlacement(int x, int y, int fullW, int fullH);
   bool empty() const { return pixels_.empty(); }
 
   // (x, y) with y counted from the bottom row. Outside the texture: transparent.
@@ -61,7 +82,8 @@ class Texture {
   // textures of the process, so (texture address, version) never matches a freed texture.
   uint64_t version() const { return version_; }
 
-  // Replaces size and pixels (rows top first, exactly width * height of them) and applies.
+  // Replaces size and pixels (rows top first, exactly width * height of them) and applies; the
+  // texture is then a whole picture again.
   // Returns false and changes nothing if the pixel count doesn't match the size.
   bool Replace(int width, int height, std::vector<Color32> pixels);
 
@@ -84,6 +106,7 @@ class Texture {
 
   int width_ = 0;
   int height_ = 0;
+  int fullWidth_ = 0, fullHeight_ = 0, offsetX_ = 0, offsetY_ = 0;
   std::vector<Color32> pixels_;
   uint64_t version_;
 };

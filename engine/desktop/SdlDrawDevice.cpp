@@ -13,8 +13,10 @@ namespace eng {
 namespace {
 
 constexpr float kEpsilon = 1e-6f;
-constexpr long long kEvictEvery = 60;     // frames
-constexpr long long kMaxUnusedAge = 120;  // frames
+constexpr long long kEvictEvery = 15;  // frames
+// Copies of art not drawn for half a second go: art a closed list or a changed outfit let go of
+// is freed by the game, and its copy here would otherwise outlive it.
+constexpr long long kMaxUnusedAge = 30;  // frames
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f + 0.5f);
@@ -22,14 +24,6 @@ Uint8 Channel(float v) {
 
 SDL_Color ToSdl(Color c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-}
-
-// Whole texture pixels of the quad's source rectangle, as the software device rounds them.
-IntRect SourcePixels(const Quad& q, const Texture& t) {
-  IntRect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
-              static_cast<int>(std::lround(q.source.x + q.source.width)),
-              static_cast<int>(std::lround(q.source.y + q.source.height))};
-  return src.Intersect({0, 0, t.width(), t.height()});
 }
 
 }  // namespace
@@ -62,25 +56,36 @@ IntRect VisibleBox(const Texture& t, int margin) {
 void BleedTransparentEdges(uint8_t* rgba, int width, int height) {
   if (width <= 0 || height <= 0) return;
   const size_t rowBytes = size_t(width) * 4;
-  std::vector<uint8_t> original(rgba, rgba + rowBytes * size_t(height));
-  std::vector<bool> rowVisible(size_t(height), false);
+  // Only fully transparent pixels change, and only visible ones are read: working in place
+  // reads the same values as working from a copy.
+  std::vector<uint8_t> rowVisible(size_t(height), 0), rowClear(size_t(height), 0);
+  bool anyClear = false;
   for (int y = 0; y < height; ++y) {
-    const uint8_t* row = original.data() + rowBytes * size_t(y);
-    for (int x = 0; x < width && !rowVisible[y]; ++x) rowVisible[y] = row[x * 4 + 3] != 0;
+    const uint8_t* row = rgba + rowBytes * size_t(y);
+    for (int x = 0; x < width; ++x) {
+      if (row[x * 4 + 3] != 0) {
+        rowVisible[y] = 1;
+      } else {
+        rowClear[y] = 1;
+      }
+      if (rowVisible[y] && rowClear[y]) break;
+    }
+    anyClear = anyClear || rowClear[y];
   }
+  if (!anyClear) return;  // opaque art: nothing to bleed into
   for (int y = 0; y < height; ++y) {
+    if (!rowClear[y]) continue;
     const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, height - 1);
     bool near = false;
     for (int j = y0; j <= y1; ++j) near = near || rowVisible[j];
     if (!near) continue;
     uint8_t* out = rgba + rowBytes * size_t(y);
-    const uint8_t* in = original.data() + rowBytes * size_t(y);
     for (int x = 0; x < width; ++x) {
-      if (in[x * 4 + 3] != 0) continue;
+      if (out[x * 4 + 3] != 0) continue;
       unsigned r = 0, g = 0, b = 0, n = 0;
       const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, width - 1);
       for (int j = y0; j <= y1; ++j) {
-        const uint8_t* nrow = original.data() + rowBytes * size_t(j);
+        const uint8_t* nrow = rgba + rowBytes * size_t(j);
         for (int i = x0; i <= x1; ++i) {
           const uint8_t* p = nrow + i * 4;
           if (p[3] == 0) continue;
@@ -209,13 +214,14 @@ void SdlDrawDevice::DrawQuad(const Quad& q) {
 
 void SdlDrawDevice::DrawTextured(const Quad& q, const Entry& e) {
   const Texture& t = *q.texture;
-  const IntRect src = SourcePixels(q, t);
+  IntRect src;
+  glm::mat3 m;
+  if (!StoredSource(q, t, src, m)) return;
   // Only the visible part of the source is drawn: `vis`, at `off` inside the source rectangle.
   const IntRect vis = src.Intersect(e.box);
   if (vis.empty()) return;
   const glm::vec2 off(float(vis.x0 - src.x0), float(vis.y0 - src.y0));
   const float vw = float(vis.x1 - vis.x0), vh = float(vis.y1 - vis.y0);
-  const glm::mat3& m = q.toScreen;
   const SDL_Color tint = ToSdl(q.tint);
   const float H = float(height_);
 

@@ -39,6 +39,12 @@ struct Quad {
   std::optional<IntRect> clip;
 };
 
+// The stored pixels of `t` that a quad's source rectangle reaches, and the quad's mapping from
+// them: the source rectangle in whole pixels (rounded) clipped to the picture, then to the block
+// a cropped texture stores, with `toScreen` moved on so that what is drawn stays in place.
+// False when the quad reaches no stored pixel.
+bool StoredSource(const Quad& q, const Texture& t, IntRect& src, glm::mat3& toScreen);
+
 class DrawDevice {
  public:
   virtual ~DrawDevice() = default;

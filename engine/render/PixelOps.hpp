@@ -3,8 +3,11 @@
 // Two channels are processed at once in the 0x00ff00ff lanes of a word.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <span>
 
 #include "engine/core/Color.hpp"
 
@@ -88,5 +91,18 @@ struct Tint {
   // The tint itself as a premultiplied colour (for solid fills).
   uint32_t Solid() const { return Pack(r, g, b, a); }
 };
+
+// The largest difference of one channel between two pictures of words (256 if their sizes
+// differ), for comparing two ways of drawing the same frame.
+inline int MaxChannelDifference(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+  if (a.size() != b.size()) return 256;
+  int most = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    for (int s = 0; s < 32; s += 8)
+      most = std::max(most, std::abs(int((a[i] >> s) & 255) - int((b[i] >> s) & 255)));
+  }
+  return most;
+}
 
 }  // namespace eng::pixel

@@ -3,39 +3,27 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/PixelOps.hpp"
+#include "engine/render/QuadRaster.hpp"
 
 namespace eng {
 
 namespace {
 
 constexpr float kEpsilon = 1e-6f;
-constexpr long long kEvictEvery = 60;     // frames
-constexpr long long kMaxUnusedAge = 120;  // frames
+constexpr long long kEvictEvery = 15;  // frames
+// Copies of art not drawn for half a second go: art a closed list or a changed outfit let go of
+// is freed by the game, and its copy here would otherwise outlive it.
+constexpr long long kMaxUnusedAge = 30;  // frames
+constexpr int kMinBandRows = 48;
 
-// Draws the run [s, s + n) onto d with the given tint.
-inline void BlendRun(uint32_t* d, const uint32_t* s, int n, bool opaque, const pixel::Tint& tint) {
-  if (tint.white()) {
-    if (opaque) {
-      std::memcpy(d, s, size_t(n) * sizeof(uint32_t));
-      return;
-    }
-    for (int i = 0; i < n; ++i) d[i] = pixel::Over(s[i], d[i]);
-  } else if (tint.grey()) {
-    for (int i = 0; i < n; ++i) d[i] = pixel::Over(pixel::Scale(s[i], tint.a), d[i]);
-  } else {
-    for (int i = 0; i < n; ++i) d[i] = pixel::Over(tint.Apply(s[i]), d[i]);
-  }
+IntRect Union(const IntRect& a, const IntRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-// Narrows [xa, xb] (screen X of pixel centres minus 0.5 counted in X) to where
-// lo <= base + X * step < hi.
-inline bool Narrow(float base, float step, float lo, float hi, float& xa, float& xb) {
-  if (std::fabs(step) < 1e-9f) return base >= lo && base < hi;
-  float t1 = (lo - base) / step, t2 = (hi - base) / step;
-  xa = std::max(xa, std::min(t1, t2));
-  xb = std::min(xb, std::max(t1, t2));
-  return xa <= xb;
+bool SameTint(const pixel::Tint& a, const pixel::Tint& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
 }  // namespace
@@ -46,177 +34,248 @@ SoftwareDrawDevice::SoftwareDrawDevice(int width, int height) : width_(width), h
   frame_.assign(size_t(width_) * size_t(height_), 0);
 }
 
-void SoftwareDrawDevice::BeginFrame(int width, int height, Color clear) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
-  frame_.resize(size_t(width_) * size_t(height_));
-  clearColor_ = pixel::Premultiply(clear.To32());
-  clearPending_ = true;
+void SoftwareDrawDevice::SetQuadCaching(bool on) {
+  caching_ = on;
+  if (!on) scaled_.Clear();
 }
 
-void SoftwareDrawDevice::ClearIfPending() {
-  if (!clearPending_) return;
-  clearPending_ = false;
-  std::fill(frame_.begin(), frame_.end(), clearColor_);
+bool SoftwareDrawDevice::Command::SameAs(const Command& o) const {
+  return kind == o.kind && tex == o.tex && src == o.src && dx == o.dx && dy == o.dy &&
+         toScreen == o.toScreen && rect == o.rect && color == o.color && clip == o.clip &&
+         SameTint(tint, o.tint);
+}
+
+void SoftwareDrawDevice::SetThreads(int threads) {
+  threads_ = threads;
+  pool_.reset();
+}
+
+void SoftwareDrawDevice::BeginFrame(int width, int height, Color clear) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const uint32_t clearColor = pixel::Premultiply(clear.To32());
+  if (width != width_ || height != height_ || clearColor != clearColor_) drawnWhole_ = false;
+  width_ = width;
+  height_ = height;
+  frame_.resize(size_t(width_) * size_t(height_));
+  clearColor_ = clearColor;
+  commands_.clear();
+}
+
+void SoftwareDrawDevice::Push(Command c) {
+  switch (c.kind) {
+    case Command::Kind::Blit:
+      c.bounds =
+          IntRect{c.dx, c.dy, c.dx + (c.src.x1 - c.src.x0), c.dy + (c.src.y1 - c.src.y0)}.Intersect(c.clip);
+      break;
+    case Command::Kind::Sample:
+      c.bounds =
+          QuadBounds(c.toScreen, float(c.src.x1 - c.src.x0), float(c.src.y1 - c.src.y0)).Intersect(c.clip);
+      break;
+    case Command::Kind::Fill:
+      c.bounds = c.rect;
+      break;
+  }
+  commands_.push_back(std::move(c));
+}
+
+IntRect SoftwareDrawDevice::Damage() const {
+  if (!changedOnly_ || !drawnWhole_ || previous_.size() != commands_.size()) return Frame();
+  IntRect d;
+  for (size_t i = 0; i < commands_.size(); ++i)
+    if (!commands_[i].SameAs(previous_[i])) d = Union(d, Union(commands_[i].bounds, previous_[i].bounds));
+  return d.Intersect(Frame());
 }
 
 void SoftwareDrawDevice::EndFrame() {
-  ClearIfPending();
+  Flush();
+  std::swap(commands_, previous_);
+  commands_.clear();
   ++frameNumber_;
   drawnOnce_ = true;
-  if (frameNumber_ % kEvictEvery == 0) cache_.Evict(frameNumber_, kMaxUnusedAge);
+  scaled_.EndFrame(frameNumber_ - 1);
+  if (frameNumber_ % kEvictEvery == 0) {
+    cache_.Evict(frameNumber_, kMaxUnusedAge);
+    if (lastCapture_ && frameNumber_ - lastCaptureFrame_ > kMaxUnusedAge) lastCapture_.reset();
+  }
+}
+
+void SoftwareDrawDevice::Flush() {
+  damage_ = Damage();
+  drawnWhole_ = true;
+  if (damage_.empty()) return;
+  size_t first = 0;
+  bool covered = false;
+  if (skipHidden_) {
+    for (size_t i = commands_.size(); i-- > 0;)
+      if (commands_[i].coversFrame) {
+        first = i;
+        covered = true;
+        break;
+      }
+  }
+  const PixelTarget target = Target();
+  auto drawBand = [&](const IntRect& band) {
+    if (!covered) FillRect(band, clearColor_, target);
+    for (size_t i = first; i < commands_.size(); ++i) {
+      const Command& c = commands_[i];
+      if (c.bounds.Intersect(band).empty()) continue;
+      const IntRect clip = c.clip.Intersect(band);
+      switch (c.kind) {
+        case Command::Kind::Blit:
+          BlitRuns(*c.tex, c.src, c.dx, c.dy, clip, c.tint, target);
+          break;
+        case Command::Kind::Sample:
+          SampleQuad(*c.tex, c.src, c.toScreen, clip, c.tint, target);
+          break;
+        case Command::Kind::Fill:
+          FillRect(c.rect.Intersect(band), c.color, target);
+          break;
+      }
+    }
+  };
+  if (!pool_ && threads_ != 1) pool_ = std::make_unique<RasterPool>(threads_);
+  const int rows = damage_.y1 - damage_.y0;
+  const int bands = pool_ ? std::clamp(rows / kMinBandRows, 1, pool_->threads()) : 1;
+  if (bands == 1) return drawBand(damage_);
+  pool_->Run(bands, [&](int i) {
+    IntRect band = damage_;
+    band.y0 = damage_.y0 + rows * i / bands;
+    band.y1 = damage_.y0 + rows * (i + 1) / bands;
+    drawBand(band);
+  });
 }
 
 std::shared_ptr<Texture> SoftwareDrawDevice::CaptureFrame() const {
   if (!drawnOnce_) return std::make_shared<Texture>();
-  auto t = std::make_shared<Texture>(width_, height_);
-  for (int row = 0; row < height_; ++row) {
-    const uint32_t* src = frame_.data() + size_t(row) * size_t(width_);
-    Color32* dst = t->Row(row);
-    for (int x = 0; x < width_; ++x) dst[x] = pixel::Unpremultiply(src[x]);
+  // The texture of the last capture is filled again when nobody holds it any more: taking
+  // snapshot after snapshot then costs no fresh 8 MB of memory (and its page faults) each time.
+  std::shared_ptr<Texture> t;
+  if (lastCapture_ && lastCapture_.use_count() == 1 && lastCapture_->width() == width_ &&
+      lastCapture_->height() == height_) {
+    t = lastCapture_;
+  } else {
+    t = std::make_shared<Texture>(width_, height_);
   }
+  // Opaque words are already the straight-alpha bytes R, G, B, A (most of a game frame): rows
+  // are copied whole and only the other pixels worked out.
+  // Done in bands on the drawing threads; blocks of 8 whole opaque pixels are passed over.
+  Color32* out = t->Pixels().data();
+  const size_t total = frame_.size();
+  auto copy = [&](size_t from, size_t to) {
+    std::memcpy(t->Bytes() + from * sizeof(uint32_t), frame_.data() + from, (to - from) * sizeof(uint32_t));
+    size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+      uint32_t all = frame_[i];
+      for (size_t k = 1; k < 8; ++k) all &= frame_[i + k];
+      if ((all >> 24) == 255) continue;
+      for (size_t k = i; k < i + 8; ++k)
+        if ((frame_[k] >> 24) != 255) out[k] = pixel::Unpremultiply(frame_[k]);
+    }
+    for (; i < to; ++i)
+      if ((frame_[i] >> 24) != 255) out[i] = pixel::Unpremultiply(frame_[i]);
+  };
+  if (!pool_ && threads_ != 1) pool_ = std::make_unique<RasterPool>(threads_);
+  const int parts = pool_ && total >= 1 << 16 ? pool_->threads() : 1;
+  if (parts == 1) {
+    copy(0, total);
+  } else {
+    pool_->Run(parts, [&](int i) {
+      copy(total * size_t(i) / size_t(parts), total * size_t(i + 1) / size_t(parts));
+    });
+  }
+  t->name.clear();
   t->Apply();
+  lastCapture_ = t;
+  lastCaptureFrame_ = frameNumber_;
   return t;
 }
 
 void SoftwareDrawDevice::DrawQuad(const Quad& q) {
-  IntRect clip{0, 0, width_, height_};
+  IntRect clip = Frame();
   if (q.clip) clip = clip.Intersect(*q.clip);
   if (clip.empty() || q.tint.a <= 0.0f) return;
   const glm::mat3& m = q.toScreen;
   const bool axisAligned = std::fabs(m[0][1]) < kEpsilon && std::fabs(m[1][0]) < kEpsilon;
+  const pixel::Tint tint = pixel::Tint::From(q.tint);
 
   if (!q.texture) {
-    ClearIfPending();
     if (axisAligned) {
-      glm::vec2 a(m * glm::vec3(0, 0, 1)), b(m * glm::vec3(q.source.width, q.source.height, 1));
-      glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-      FillRect(IntRect::FromRect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}).Intersect(clip), q.tint);
+      Command c{Command::Kind::Fill};
+      c.rect = QuadBounds(m, q.source.width, q.source.height).Intersect(clip);
+      if (c.rect.empty()) return;
+      c.color = tint.Solid();
+      c.coversFrame = (c.color >> 24) == 255 && c.rect == Frame();
+      Push(std::move(c));
       return;
     }
     glm::mat3 unit = m;
     unit[0] *= q.source.width;
     unit[1] *= q.source.height;
-    DrawSampled(cache_.Get(white_, frameNumber_), {0, 0, 1, 1}, unit, clip, q.tint);
+    Command c{Command::Kind::Sample};
+    c.tex = cache_.Get(white_, frameNumber_);
+    c.src = {0, 0, 1, 1};
+    c.toScreen = unit;
+    c.clip = clip;
+    c.tint = tint;
+    Push(std::move(c));
     return;
   }
   if (q.texture->empty()) return;
+  DrawTextured(q, clip);
+}
+
+void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
   const Texture& t = *q.texture;
-  IntRect src{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
-              static_cast<int>(std::lround(q.source.x + q.source.width)),
-              static_cast<int>(std::lround(q.source.y + q.source.height))};
-  src = src.Intersect({0, 0, t.width(), t.height()});
-  if (src.empty()) return;
-  const PreparedTexture& prepared = cache_.Get(t, frameNumber_);
+  IntRect src;
+  glm::mat3 m;
+  if (!StoredSource(q, t, src, m)) return;
+  const bool axisAligned = std::fabs(m[0][1]) < kEpsilon && std::fabs(m[1][0]) < kEpsilon;
+  const pixel::Tint tint = pixel::Tint::From(q.tint);
+  const bool wholeFrame = clip == Frame() && tint.white();
+
   if (axisAligned && std::fabs(m[0][0] - 1.0f) < 1e-4f && std::fabs(m[1][1] - 1.0f) < 1e-4f) {
-    int dx = static_cast<int>(std::floor(m[2][0] + 0.5f));
-    int dy = static_cast<int>(std::floor(m[2][1] + 0.5f));
-    const bool coversFrame = prepared.opaque() && dx <= clip.x0 && dy <= clip.y0 &&
-                             dx + (src.x1 - src.x0) >= clip.x1 && dy + (src.y1 - src.y0) >= clip.y1 &&
-                             clip == IntRect{0, 0, width_, height_} && q.tint == Color::White();
-    if (coversFrame) clearPending_ = false;
-    ClearIfPending();
-    BlitUnscaled(prepared, src, dx, dy, clip, q.tint);
-  } else {
-    ClearIfPending();
-    DrawSampled(prepared, src, m, clip, q.tint);
+    Command c{Command::Kind::Blit};
+    c.tex = cache_.Get(t, frameNumber_);
+    c.src = src;
+    c.dx = static_cast<int>(std::floor(m[2][0] + 0.5f));
+    c.dy = static_cast<int>(std::floor(m[2][1] + 0.5f));
+    c.clip = clip;
+    c.tint = tint;
+    c.coversFrame = wholeFrame && c.tex->opaque() && c.dx <= 0 && c.dy <= 0 &&
+                    c.dx + (src.x1 - src.x0) >= width_ && c.dy + (src.y1 - src.y0) >= height_;
+    Push(std::move(c));
+    return;
   }
-}
-
-void SoftwareDrawDevice::BlitUnscaled(const PreparedTexture& tex, const IntRect& src, int dx, int dy,
-                                      const IntRect& clip, Color tintColor) {
-  const int sw = src.x1 - src.x0, sh = src.y1 - src.y0;
-  const IntRect dest = IntRect{dx, dy, dx + sw, dy + sh}.Intersect(clip);
-  if (dest.empty()) return;
-  const pixel::Tint tint = pixel::Tint::From(tintColor);
-  const int txLo = src.x0 + (dest.x0 - dx), txHi = src.x0 + (dest.x1 - dx);
-  for (int y = dest.y0; y < dest.y1; ++y) {
-    const int memRow = tex.height() - 1 - (src.y0 + (y - dy));
-    const uint32_t* srow = tex.Row(memRow);
-    uint32_t* drow = DestRow(y) + (dx - src.x0);
-    for (const PixelRun& run : tex.Runs(memRow)) {
-      if (run.x0 >= txHi) break;
-      const int a = std::max(run.x0, txLo), b = std::min(run.x1, txHi);
-      if (a < b) BlendRun(drow + a, srow + a, b - a, run.opaque, tint);
+  if (axisAligned && caching_) {
+    const ScaledQuadKey key{&t, t.version(), src, m, width_, height_};
+    const ScaledQuadImage* image = scaled_.Find(key, frameNumber_, [&]() -> ScaledQuadImage {
+      const IntRect area = QuadBounds(m, float(src.x1 - src.x0), float(src.y1 - src.y0)).Intersect(Frame());
+      if (area.empty()) return {};
+      std::vector<uint32_t> block(size_t(area.x1 - area.x0) * size_t(area.y1 - area.y0), 0u);
+      SampleQuad(*cache_.Get(t, frameNumber_), src, m, area, pixel::Tint{}, PixelTarget{block.data(), area});
+      return {std::make_shared<PreparedTexture>(area.x1 - area.x0, area.y1 - area.y0, block), area};
+    });
+    if (image) {
+      Command c{Command::Kind::Blit};
+      c.tex = image->pixels;
+      c.src = {0, 0, c.tex->width(), c.tex->height()};
+      c.dx = image->area.x0;
+      c.dy = image->area.y0;
+      c.clip = clip;
+      c.tint = tint;
+      c.coversFrame = wholeFrame && c.tex->opaque() && image->area == Frame();
+      Push(std::move(c));
+      return;
     }
   }
-}
-
-void SoftwareDrawDevice::DrawSampled(const PreparedTexture& tex, const IntRect& src, const glm::mat3& m,
-                                     const IntRect& clip, Color tintColor) {
-  const float det = m[0][0] * m[1][1] - m[1][0] * m[0][1];
-  if (std::fabs(det) < 1e-12f) return;
-  const glm::mat3 inv = glm::inverse(m);
-  const int sw = src.x1 - src.x0, sh = src.y1 - src.y0;
-  const float fw = float(sw), fh = float(sh);
-
-  glm::vec2 lo(1e30f), hi(-1e30f);
-  for (glm::vec2 c : {glm::vec2(0, 0), glm::vec2(fw, 0), glm::vec2(0, fh), glm::vec2(fw, fh)}) {
-    glm::vec2 p(m * glm::vec3(c, 1.0f));
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
-  }
-  const IntRect box = IntRect::FromRect({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}).Intersect(clip);
-  if (box.empty()) return;
-
-  const bool axisAligned = std::fabs(inv[0][1]) < 1e-9f && std::fabs(inv[1][0]) < 1e-9f;
-  const pixel::Tint tint = pixel::Tint::From(tintColor);
-  const glm::vec2 step(inv[0]);  // change of the source position per screen pixel to the right
-  const int texH = tex.height();
-
-  for (int y = box.y0; y < box.y1; ++y) {
-    // Source position of the centre of pixel X is base + X * step.
-    const glm::vec2 base(inv * glm::vec3(0.5f, float(y) + 0.5f, 1.0f));
-    float xa = float(box.x0) - 1.0f, xb = float(box.x1);
-    if (!Narrow(base.x, step.x, 0.0f, fw, xa, xb) || !Narrow(base.y, step.y, 0.0f, fh, xa, xb)) continue;
-    if (axisAligned) {
-      // Only the columns between the first and last visible texel of the two sampled rows.
-      const float fy = std::clamp(base.y - 0.5f, 0.0f, fh - 1.0f);
-      const int j0 = static_cast<int>(fy), j1 = std::min(j0 + 1, sh - 1);
-      int tmin = src.x1, tmax = src.x0;
-      for (int j : {j0, j1}) {
-        for (const PixelRun& r : tex.Runs(texH - 1 - (src.y0 + j))) {
-          if (r.x1 <= src.x0 || r.x0 >= src.x1) continue;
-          tmin = std::min(tmin, std::max(r.x0, src.x0));
-          tmax = std::max(tmax, std::min(r.x1, src.x1));
-        }
-      }
-      if (tmin >= tmax) continue;
-      if (!Narrow(base.x, step.x, float(tmin - src.x0) - 0.5f, float(tmax - src.x0) + 0.5f, xa, xb)) continue;
-    }
-    const int x0 = std::max(box.x0, static_cast<int>(std::floor(xa))),
-              x1 = std::min(box.x1, static_cast<int>(std::ceil(xb)) + 1);
-    uint32_t* drow = DestRow(y);
-    glm::vec2 s = base + step * float(x0);
-    for (int x = x0; x < x1; ++x, s += step) {
-      if (s.x < 0.0f || s.y < 0.0f || s.x >= fw || s.y >= fh) continue;
-      const float fx = std::clamp(s.x - 0.5f, 0.0f, fw - 1.0f);
-      const float fy = std::clamp(s.y - 0.5f, 0.0f, fh - 1.0f);
-      const int i0 = static_cast<int>(fx), j0 = static_cast<int>(fy);
-      const int i1 = std::min(i0 + 1, sw - 1), j1 = std::min(j0 + 1, sh - 1);
-      const uint32_t wx = static_cast<uint32_t>((fx - float(i0)) * 256.0f);
-      const uint32_t wy = static_cast<uint32_t>((fy - float(j0)) * 256.0f);
-      const uint32_t* r0 = tex.Row(texH - 1 - (src.y0 + j0)) + src.x0;
-      const uint32_t* r1 = tex.Row(texH - 1 - (src.y0 + j1)) + src.x0;
-      uint32_t c = pixel::Lerp(pixel::Lerp(r0[i0], r0[i1], wx), pixel::Lerp(r1[i0], r1[i1], wx), wy);
-      if (c == 0) continue;
-      if (!tint.white()) c = tint.Apply(c);
-      drow[x] = pixel::Over(c, drow[x]);
-    }
-  }
-}
-
-void SoftwareDrawDevice::FillRect(const IntRect& r, Color tintColor) {
-  if (r.empty()) return;
-  const uint32_t c = pixel::Tint::From(tintColor).Solid();
-  for (int y = r.y0; y < r.y1; ++y) {
-    uint32_t* d = DestRow(y);
-    if ((c >> 24) == 255) {
-      std::fill(d + r.x0, d + r.x1, c);
-    } else {
-      for (int x = r.x0; x < r.x1; ++x) d[x] = pixel::Over(c, d[x]);
-    }
-  }
+  Command c{Command::Kind::Sample};
+  c.tex = cache_.Get(t, frameNumber_);
+  c.src = src;
+  c.toScreen = m;
+  c.clip = clip;
+  c.tint = tint;
+  Push(std::move(c));
 }
 
 }  // namespace eng

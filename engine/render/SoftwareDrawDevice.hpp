@@ -1,18 +1,30 @@
 // SoftwareDrawDevice: draws frames into memory. It serves headless runs, tests and the
-// benchmark, so it is built for speed on full-screen, mostly transparent layers:
-//   - textures are converted once (premultiplied, with per-row runs of visible pixels) and
-//     cached by texture and version;
+// benchmark, so it is built for speed on the wardrobe's full-screen, mostly transparent layers:
+//   - textures are converted once (premultiplied, cropped to their visible box, with per-row
+//     runs of visible pixels) and cached by texture and version;
 //   - unscaled, unrotated quads are copied run by run: opaque runs with memcpy,
 //     translucent runs blended, transparent ones skipped;
-//   - scaled or rotated quads are sampled bilinearly (clamped to the source rectangle),
-//     still skipping rows and columns without visible pixels when axis-aligned;
+//   - scaled axis-aligned quads drawn the same way as in the frame before are drawn from a
+//     resampled copy, run by run like unscaled ones (ScaledQuadCache); the first time, and
+//     while they change every frame, they are sampled bilinearly (clamped to the source
+//     rectangle), skipping rows and columns without visible pixels;
+//   - rotated quads are always sampled;
 //   - untextured, axis-aligned rectangles are plain fills;
-//   - the clear is skipped when the first quad covers the frame with opaque pixels.
+//   - quads are drawn when the frame ends: whatever lies under the last quad that covers the
+//     whole frame with opaque pixels is not drawn at all (nor is the clear);
+//   - only the part of the frame where the quads differ from the previous frame's is drawn
+//     again (the bounding box of the quads that changed, before and after): the rest of the
+//     frame already holds those pixels;
+//   - that part is drawn in horizontal bands on a few threads (RasterPool).
 #pragma once
 
 #include <vector>
 
 #include "engine/render/DrawDevice.hpp"
+#include "engine/render/PixelOps.hpp"
+#include "engine/render/QuadRaster.hpp"
+#include "engine/render/RasterPool.hpp"
+#include "engine/render/ScaledQuadCache.hpp"
 #include "engine/render/TextureCache.hpp"
 
 namespace eng {
@@ -28,29 +40,64 @@ class SoftwareDrawDevice final : public DrawDevice {
   int width() const override { return width_; }
   int height() const override { return height_; }
 
-  // The frame being drawn (premultiplied words, memory row 0 = top row).
+  // The frame drawn last (premultiplied words, memory row 0 = top row).
   const std::vector<uint32_t>& pixels() const { return frame_; }
   size_t cachedTextures() const { return cache_.size(); }
+  // Resampled quads held, and the bytes of pixel memory the device holds in all.
+  size_t cachedQuads() const { return scaled_.images(); }
+  size_t cachedBytes() const { return cache_.bytes() + scaled_.bytes(); }
+  // Off: every scaled quad is sampled every frame (the plain path, for comparisons).
+  void SetQuadCaching(bool on);
+  // Off: every quad is drawn, also those an opaque full-frame quad hides later.
+  void SetHiddenSkipping(bool on) { skipHidden_ = on; }
+  // Off: every frame is drawn whole, also where nothing changed.
+  void SetChangedOnly(bool on) { changedOnly_ = on; }
+  // Threads drawing a frame (0: one per core, at most RasterPool::kMaxThreads; 1: the caller).
+  void SetThreads(int threads);
+  // The part of the last frame that was drawn again.
+  const IntRect& lastDamage() const { return damage_; }
 
  private:
-  void BlitUnscaled(const PreparedTexture& tex, const IntRect& src, int dx, int dy, const IntRect& clip,
-                    Color tint);
-  void DrawSampled(const PreparedTexture& tex, const IntRect& src, const glm::mat3& toScreen,
-                   const IntRect& clip, Color tint);
-  void FillRect(const IntRect& r, Color tint);
-  // The frame is filled with the clear colour lazily: a first quad that covers it with
-  // opaque pixels (the usual full-screen background) makes the fill unnecessary.
-  void ClearIfPending();
-  uint32_t* DestRow(int screenY) { return frame_.data() + size_t(height_ - 1 - screenY) * size_t(width_); }
+  struct Command {
+    enum class Kind : uint8_t { Blit, Sample, Fill } kind;
+    std::shared_ptr<const PreparedTexture> tex;
+    IntRect src;               // Blit, Sample
+    int dx = 0, dy = 0;        // Blit
+    glm::mat3 toScreen{1.0f};  // Sample
+    IntRect rect;              // Fill
+    uint32_t color = 0;        // Fill
+    IntRect clip;
+    pixel::Tint tint;
+    bool coversFrame = false;  // every pixel of the frame painted opaque
+    IntRect bounds;            // the pixels it may change
+    bool SameAs(const Command& o) const;
+  };
+  void Push(Command c);
+  IntRect Damage() const;
+  void DrawTextured(const Quad& q, const IntRect& clip);
+  void Flush();
+  PixelTarget Target() { return {frame_.data(), {0, 0, width_, height_}}; }
+  IntRect Frame() const { return {0, 0, width_, height_}; }
 
   int width_, height_;
   std::vector<uint32_t> frame_;
+  std::vector<Command> commands_, previous_;
+  mutable std::unique_ptr<RasterPool> pool_;  // made on first use (captures are const)
+  int threads_ = 0;
+  IntRect damage_;
+  bool drawnWhole_ = false;  // frame_ holds the previous command list's pixels
   TextureCache cache_;
+  ScaledQuadCache scaled_;
   Texture white_;
   long long frameNumber_ = 0;
   bool drawnOnce_ = false;
-  bool clearPending_ = false;
+  bool caching_ = true;
+  bool skipHidden_ = true;
+  bool changedOnly_ = true;
   uint32_t clearColor_ = 0;
+  // The texture the last capture returned, filled again by the next capture if it is free.
+  mutable std::shared_ptr<Texture> lastCapture_;
+  mutable long long lastCaptureFrame_ = 0;
 };
 
 }  // namespace eng

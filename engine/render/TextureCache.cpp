@@ -1,47 +1,103 @@
 #include "engine/render/TextureCache.hpp"
 
+#include <algorithm>
+
 #include "engine/render/PixelOps.hpp"
 
 namespace eng {
 
-PreparedTexture::PreparedTexture(const Texture& t)
-    : width_(t.width()), height_(t.height()), version_(t.version()) {
-  pixels_.resize(size_t(width_) * size_t(height_));
-  rowStart_.reserve(size_t(height_) + 1);
+namespace {
+
+// The bounding box of the pixels with alpha(x, row) != 0, grown by `margin` and clipped;
+// x1 <= x0 when there are none.
+template <class AlphaAt>
+void FindBox(int width, int height, int margin, AlphaAt alpha, int& x0, int& x1, int& row0, int& row1) {
+  x0 = width, x1 = 0, row0 = height, row1 = 0;
+  for (int row = 0; row < height; ++row) {
+    int first = 0;
+    while (first < width && alpha(first, row) == 0) ++first;
+    if (first == width) continue;
+    int last = width - 1;
+    while (alpha(last, row) == 0) --last;
+    x0 = std::min(x0, first), x1 = std::max(x1, last + 1);
+    row0 = std::min(row0, row), row1 = row + 1;
+  }
+  if (x1 <= x0) {
+    x0 = x1 = row0 = row1 = 0;
+    return;
+  }
+  x0 = std::max(x0 - margin, 0), x1 = std::min(x1 + margin, width);
+  row0 = std::max(row0 - margin, 0), row1 = std::min(row1 + margin, height);
+}
+
+}  // namespace
+
+template <class WordAt>
+void PreparedTexture::Build(int x0, int x1, int row0, int row1, WordAt word) {
+  boxX0_ = x0, boxX1_ = x1, boxRow0_ = row0, boxRow1_ = row1;
+  const int bw = x1 - x0;
+  opaque_ = x0 == 0 && row0 == 0 && x1 == width_ && row1 == height_ && width_ > 0 && height_ > 0;
+  pixels_.resize(size_t(bw) * size_t(row1 - row0));
+  rowStart_.assign(size_t(height_) + 1, 0);
   for (int row = 0; row < height_; ++row) {
-    rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
-    const Color32* src = t.Row(row);
-    uint32_t* dst = pixels_.data() + size_t(row) * size_t(width_);
-    int x = 0;
-    while (x < width_) {
-      uint8_t a = src[x].a;
-      if (a == 0) {
+    rowStart_[row] = static_cast<uint32_t>(runs_.size());
+    if (row < row0 || row >= row1) continue;
+    uint32_t* dst = pixels_.data() + size_t(row - row0) * size_t(bw);  // element 0 is column x0
+    int x = x0;
+    while (x < x1) {
+      uint32_t w = word(x, row);
+      if ((w >> 24) == 0) {
         opaque_ = false;
-        dst[x++] = 0;
+        dst[x++ - x0] = 0;
         continue;
       }
-      bool opaque = a == 255;
+      const bool opaque = (w >> 24) == 255;
       if (!opaque) opaque_ = false;
-      int start = x;
-      while (x < width_ && src[x].a != 0 && (src[x].a == 255) == opaque) {
-        dst[x] = pixel::Premultiply(src[x]);
-        ++x;
-      }
+      const int start = x;
+      do {
+        dst[x++ - x0] = w;
+        if (x == x1) break;
+        w = word(x, row);
+      } while ((w >> 24) != 0 && ((w >> 24) == 255) == opaque);
       runs_.push_back({start, x, opaque});
     }
   }
-  rowStart_.push_back(static_cast<uint32_t>(runs_.size()));
+  rowStart_[height_] = static_cast<uint32_t>(runs_.size());
+  runs_.shrink_to_fit();
 }
 
-const PreparedTexture& TextureCache::Get(const Texture& t, long long frame) {
+PreparedTexture::PreparedTexture(const Texture& t)
+    : width_(t.width()), height_(t.height()), version_(t.version()) {
+  int x0, x1, row0, row1;
+  FindBox(
+      width_, height_, 1, [&t](int x, int row) { return t.Row(row)[x].a; }, x0, x1, row0, row1);
+  Build(x0, x1, row0, row1, [&t](int x, int row) { return pixel::Premultiply(t.Row(row)[x]); });
+}
+
+PreparedTexture::PreparedTexture(int width, int height, const std::vector<uint32_t>& pixels, uint64_t version)
+    : width_(width), height_(height), version_(version) {
+  auto at = [&](int x, int row) { return pixels[size_t(row) * size_t(width) + size_t(x)]; };
+  int x0, x1, row0, row1;
+  FindBox(
+      width_, height_, 0, [&](int x, int row) { return at(x, row) >> 24; }, x0, x1, row0, row1);
+  Build(x0, x1, row0, row1, at);
+}
+
+const std::shared_ptr<const PreparedTexture>& TextureCache::Get(const Texture& t, long long frame) {
   Entry& e = entries_[&t];
-  if (!e.prepared || e.prepared->version() != t.version()) e.prepared = std::make_unique<PreparedTexture>(t);
+  if (!e.prepared || e.prepared->version() != t.version()) e.prepared = std::make_shared<PreparedTexture>(t);
   e.lastUsed = frame;
-  return *e.prepared;
+  return e.prepared;
 }
 
 void TextureCache::Evict(long long frame, long long maxAge) {
   std::erase_if(entries_, [&](const auto& kv) { return frame - kv.second.lastUsed > maxAge; });
+}
+
+size_t TextureCache::bytes() const {
+  size_t n = 0;
+  for (const auto& [key, e] : entries_) n += e.prepared ? e.prepared->bytes() : 0;
+  return n;
 }
 
 }  // namespace eng

@@ -185,7 +185,9 @@ TEST(ScriptRunner, FailuresNameTheLineStopTheScriptAndQuit) {
     World w;
     r.setup(w);
     eng::LogCapture log;
-    auto runner = w.RunScript(r.script);
+    // No frame limit to speak of: the log-wait row waits real time, and headless frames of this
+    // small scene can take far less than 0.05 s / 600.
+    auto runner = w.RunScript(r.script, 1'000'000);
     EXPECT_TRUE(runner->failed());
     EXPECT_FALSE(runner->finished());
     EXPECT_NE(runner->error().find(r.expected), std::string::npos) << runner->error();

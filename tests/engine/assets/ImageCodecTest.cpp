@@ -9,6 +9,9 @@
 #include <cstring>
 #include <random>
 
+#include "engine/assets/FileIO.hpp"
+#include "engine/assets/PngFastDecoder.hpp"
+#include "engine/assets/Resources.hpp"
 #include "engine/core/Log.hpp"
 #include "tests/engine/assets/TestPictures.hpp"
 
@@ -28,6 +31,10 @@ std::vector<uint8_t> EncodeLibpngStored(const Texture& t) {
   return eng::EncodePngLibpng(t, 0, PNG_FILTER_NONE);
 }
 
+std::vector<uint8_t> EncodeStripsZlib(const Texture& t) {
+  return eng::EncodePngStrips(t, eng::PngDeflate::Zlib);
+}
+
 struct NamedEncoder {
   const char* name;
   Encoder encode;
@@ -36,6 +43,7 @@ const NamedEncoder kEncoders[] = {
     {"EncodePng", eng::EncodePng},
     {"EncodePngDefault", eng::EncodePngDefault},
     {"EncodePngLibdeflate", eng::EncodePngLibdeflate},
+    {"strips over zlib", EncodeStripsZlib},
     {"libpng level 9 all filters", EncodeLibpngLevel9},
     {"libpng stored", EncodeLibpngStored},
 };
@@ -67,6 +75,17 @@ void AppendChunk(std::vector<uint8_t>& out, const char* type, const std::vector<
   put32(static_cast<uint32_t>(crc32(0, out.data() + typeAt, static_cast<uInt>(data.size() + 4))));
 }
 
+// libpng (through DecodeImage) and SDL2_image both read `png` as exactly `original`.
+void ExpectBothDecodersRead(const std::vector<uint8_t>& png, const Texture& original) {
+  std::string error;
+  auto decoded = eng::DecodeImage(png, &error);
+  ASSERT_TRUE(decoded) << error;
+  EXPECT_TRUE(SamePixels(*decoded, original));
+  auto independent = DecodeWithSdlImage(png);
+  ASSERT_TRUE(independent) << SDL_GetError();
+  EXPECT_TRUE(SamePixels(*independent, original));
+}
+
 TEST(PngEncode, EveryEncoderRoundTripsPixelExactIncludingAlphaAndOddSizes) {
   const struct { int w, h; } sizes[] = {{1, 1}, {2, 3}, {3, 2}, {17, 1}, {1, 17}, {31, 29}, {257, 3}};
   for (const NamedEncoder& enc : kEncoders) {
@@ -77,14 +96,83 @@ TEST(PngEncode, EveryEncoderRoundTripsPixelExactIncludingAlphaAndOddSizes) {
       original->SetPixel(0, 0, Color32{10, 200, 30, 0});
       const std::vector<uint8_t> png = enc.encode(*original);
       ASSERT_FALSE(png.empty());
-      std::string error;
-      auto decoded = eng::DecodeImage(png, &error);
-      ASSERT_TRUE(decoded) << error;
-      EXPECT_TRUE(SamePixels(*decoded, *original));
-      auto independent = DecodeWithSdlImage(png);
-      ASSERT_TRUE(independent) << SDL_GetError();
-      EXPECT_TRUE(SamePixels(*independent, *original));
+      ExpectBothDecodersRead(png, *original);
     }
+  }
+}
+
+TEST(PngEncode, StripsJoinIntoOneStreamForEveryCountAndCompressor) {
+  // Tall enough for 8 strips of 64 rows and more, with noise so that every strip holds
+  // compressed blocks of its own, and rows that are not a multiple of the strip count.
+  auto original = Texture::Create(123, 64 * 8 + 37);
+  std::mt19937 rng(5);
+  for (int y = 0; y < original->height(); ++y)
+    for (int x = 0; x < original->width(); ++x) {
+      const auto n = static_cast<uint8_t>(rng() % 24);
+      original->SetPixel(x, y,
+                         Color32{uint8_t(x + n), uint8_t(y), uint8_t(200 - n), uint8_t(y % 3 ? 255 : n * 9)});
+    }
+  for (eng::PngDeflate d : {eng::PngDeflate::Isal, eng::PngDeflate::Zlib}) {
+    for (int strips : {1, 2, 3, 7, 8, 50}) {
+      SCOPED_TRACE(std::string(d == eng::PngDeflate::Isal ? "isal " : "zlib ") + std::to_string(strips));
+      const std::vector<uint8_t> png = eng::EncodePngStrips(*original, d, strips);
+      ExpectBothDecodersRead(png, *original);
+    }
+  }
+}
+
+// libpng alone, as the reference of the fast path.
+std::shared_ptr<Texture> DecodeWithLibpng(const std::vector<uint8_t>& bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+  image.format = PNG_FORMAT_RGBA;
+  auto t = Texture::Create(int(image.width), int(image.height));
+  if (!png_image_finish_read(&image, nullptr, t->Bytes(), 0, nullptr)) return nullptr;
+  return t;
+}
+
+TEST(PngDecode, ShippedArtTakesTheFastPathAndGivesLibpngsPixels) {
+  const auto sprites = eng::Resources::Root() / "sprites";
+  ASSERT_TRUE(std::filesystem::is_directory(sprites)) << sprites;
+  int files = 0, fast = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(sprites)) {
+    if (e.path().extension() != ".png" || files++ % 7 != 0) continue;  // a spread of the art
+    SCOPED_TRACE(e.path().string());
+    auto bytes = eng::ReadFileBytes(e.path());
+    ASSERT_TRUE(bytes);
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    if (!eng::DecodePngFast(*bytes, w, h, pixels)) continue;
+    ++fast;
+    auto reference = DecodeWithLibpng(*bytes);
+    ASSERT_TRUE(reference);
+    ASSERT_EQ(w, reference->width());
+    ASSERT_EQ(h, reference->height());
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), reference->Pixels().begin()));
+  }
+  EXPECT_GT(fast, files / 7 - 2) << "the shipped art is all 8-bit RGBA";
+}
+
+TEST(PngDecode, RgbFilesAndEveryRowFilterGiveLibpngsPixels) {
+  auto original = MakePattern(37, 23, 3);
+  for (Color32& c : original->Pixels()) c.a = 255;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 37, image.height = 23, image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb;
+  for (const Color32& c : original->Pixels()) rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  png_alloc_size_t size = 0;
+  ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr));
+  std::vector<uint8_t> rgbFile(size);
+  ASSERT_TRUE(png_image_write_to_memory(&image, rgbFile.data(), &size, 0, rgb.data(), 0, nullptr));
+  for (const auto& file : {rgbFile, eng::EncodePngLibpng(*original, 9, PNG_ALL_FILTERS)}) {
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    ASSERT_TRUE(eng::DecodePngFast(file, w, h, pixels));
+    auto decoded = Texture::Create(w, h);
+    decoded->Replace(w, h, pixels);
+    EXPECT_TRUE(SamePixels(*decoded, *original));
   }
 }
 

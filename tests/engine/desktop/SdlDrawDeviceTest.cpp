@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/desktop/SdlDrawDevice.hpp"
+#include "engine/render/PixelOps.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "tests/engine/desktop/FrameCompare.hpp"
 
@@ -264,6 +265,53 @@ TEST(BleedTransparentEdges, GivesEdgePixelsTheNeighbourColourAndKeepsAlpha) {
   EXPECT_EQ(px[7], 0);    // still transparent
   EXPECT_EQ(px[8], 0);    // two pixels away: left alone
   EXPECT_EQ(px[0], 255);
+}
+
+}  // namespace
+
+namespace {
+
+// A mostly transparent layer, like the wardrobe's clothing art: a soft disc off-centre in a
+// large transparent picture.
+std::shared_ptr<Texture> SparseLayer() {
+  auto layer = std::make_shared<Texture>(200, 300);
+  layer->CopyBlock(*Disc(70, {30, 160, 90, 255}, 3), 0, 0, 70, 70, 90, 150);
+  layer->Apply();
+  return layer;
+}
+
+TEST_F(SdlDrawDeviceTest, CroppedArtDrawsExactlyAsTheWholePicture) {
+  auto whole = SparseLayer();
+  auto cropped = eng::CropToVisible(*whole);
+  ASSERT_TRUE(cropped);
+  EXPECT_LT(cropped->width() * cropped->height(), 80 * 80);
+  EXPECT_EQ(cropped->fullWidth(), 200);
+  EXPECT_EQ(cropped->fullHeight(), 300);
+  auto quads = [](const std::shared_ptr<Texture>& t) {
+    const eng::Rect all{0, 0, 200, 300};
+    const glm::mat3 flip(glm::vec3(-0.7f, 0, 0), glm::vec3(0, 0.7f, 0), glm::vec3(230, 10, 1));
+    return std::vector<Quad>{
+        {t.get(), all, Place(-60, -100)},
+        {t.get(), all, Place(3.3f, 7.6f, 0.88f)},
+        {t.get(), all, flip},
+        {t.get(), all, Rotated(120, 200, 200, 300, 20, 0.8f), Color{1, 0.8f, 0.6f, 0.7f}},
+        {t.get(), {100, 160, 60, 100}, Place(150, 220, 1.3f)},  // a part of the picture only
+        {t.get(), all, Place(20, 60), Color::White(), eng::IntRect{40, 0, 150, 250}},
+    };
+  };
+  eng::SoftwareDrawDevice softWhole(kW, kH), softCropped(kW, kH);
+  eng::SdlDrawDevice sdlWhole(renderer_);
+  Draw(softWhole, quads(whole));
+  Draw(softCropped, quads(cropped));
+  // Within one level: the mapping moved on to the stored block rounds a little differently.
+  EXPECT_LE(eng::pixel::MaxChannelDifference(softWhole.pixels(), softCropped.pixels()), 1);
+  Draw(sdlWhole, quads(whole));
+  auto a = sdlWhole.CaptureFrame();
+  eng::SdlDrawDevice sdlCropped(renderer_);
+  Draw(sdlCropped, quads(cropped));
+  auto b = sdlCropped.CaptureFrame();
+  const desktop_test::FrameDiff d = desktop_test::CompareFrames(*a, *b, 0);
+  EXPECT_EQ(d.fractionOver, 0.0) << d.Describe();
 }
 
 }  // namespace

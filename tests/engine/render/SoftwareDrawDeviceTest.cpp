@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/PixelOps.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
 
 namespace {
@@ -167,6 +168,63 @@ TEST_F(SoftwareDrawDeviceTest, CaptureGivesStraightAlphaOfATransparentFrame) {
   ASSERT_EQ(frame->width(), 8);
   EXPECT_LE(Diff(frame->GetPixel(1, 1), Color32{204, 102, 51, 128}), 2);
   EXPECT_EQ(frame->GetPixel(6, 6), (Color32{0, 0, 0, 0}));
+}
+
+TEST_F(SoftwareDrawDeviceTest, HeldCaptureKeepsItsPixelsWhileLaterCapturesAreTaken) {
+  auto frameOf = [&](Color32 c) {
+    dev.BeginFrame(8, 8, Color::From32(c));
+    dev.EndFrame();
+    return dev.CaptureFrame();
+  };
+  auto red = frameOf({255, 0, 0, 255});
+  auto blue = frameOf({0, 0, 255, 255});
+  EXPECT_EQ(red->GetPixel(3, 3), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(blue->GetPixel(3, 3), (Color32{0, 0, 255, 255}));
+  blue.reset();  // released: the next capture may fill the same texture
+  auto green = frameOf({0, 255, 0, 255});
+  EXPECT_EQ(green->GetPixel(3, 3), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(red->GetPixel(3, 3), (Color32{255, 0, 0, 255}));
+}
+
+// Frames where quads move, fade, scale, vanish and come back: a device that draws only what
+// changed, in bands on several threads, with its caches, gives exactly the frames of one that
+// draws everything every time on one thread.
+TEST(SoftwareDrawDeviceChanges, ChangedPartsAndBandsGiveTheFramesOfAWholeRedraw) {
+  eng::SoftwareDrawDevice fast(64, 200), whole(64, 200);
+  fast.SetThreads(3);
+  whole.SetQuadCaching(false);
+  whole.SetHiddenSkipping(false);
+  whole.SetChangedOnly(false);
+  whole.SetThreads(1);
+  auto tex = Layered(12, 10);
+  auto backdrop = eng::Texture::Create(64, 200);
+  backdrop->Fill({30, 40, 50, 255});
+  backdrop->Apply();
+  auto scaled = [](float s, float x, float y) {
+    return glm::mat3(glm::vec3(s, 0, 0), glm::vec3(0, s * 1.5f, 0), glm::vec3(x, y, 1));
+  };
+  for (int f = 0; f < 14; ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    for (eng::SoftwareDrawDevice* d : {&fast, &whole}) {
+      d->BeginFrame(64, 200, Color{0.1f, 0.2f, 0.3f, 1});
+      if (f >= 10) d->DrawQuad({backdrop.get(), {0, 0, 64, 200}, Translate(0, 0)});  // hides the rest
+      d->DrawQuad({tex.get(), {0, 0, 12, 10}, scaled(2.5f, 3.3f, 20.0f)});           // still
+      if (f < 4 || f > 6) d->DrawQuad({tex.get(), {0, 0, 12, 10}, Translate(5.0f + float(f % 5) * 7, 90)});
+      d->DrawQuad({tex.get(),
+                   {0, 0, 12, 10},
+                   scaled(1.0f + 0.2f * float(f / 3), 10, 130),
+                   Color{1, 1, 1, f == 8 ? 0.5f : 1.0f}});
+      d->DrawQuad({nullptr, {0, 0, 9, 9}, Translate(40, float(150 + f)), Color{1, 0, 0, 0.6f}});
+      d->EndFrame();
+    }
+    ASSERT_EQ(eng::pixel::MaxChannelDifference(fast.pixels(), whole.pixels()), 0);
+  }
+  EXPECT_GT(fast.cachedQuads(), 0u);
+  fast.BeginFrame(64, 200, Color{0.1f, 0.2f, 0.3f, 1});
+  fast.EndFrame();
+  fast.BeginFrame(64, 200, Color{0.1f, 0.2f, 0.3f, 1});
+  fast.EndFrame();
+  EXPECT_TRUE(fast.lastDamage().empty()) << "nothing changed, nothing drawn";
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// Snapshots of the real wardrobe: the dressed 1080 x 1920 frame of the shipped game scene
+// (every category worn, the largest list open) captured from the software device, encoded
+// and written durably (temporary file, fsync, rename) as the game's snapshot does, beside
+// libpng with its default settings encoding the same frame in the same iterations. Every
+// file is read back with libpng and SDL2_image and must give the captured pixels exactly.
+//
+// Run: build/bench/snapshot_bench --benchmark_counters_tabular=true
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "bench/support/GameWorld.hpp"
+#include "engine/assets/FileIO.hpp"
+#include "engine/assets/ImageCodec.hpp"
+#include "engine/render/ScreenCapture.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using bench_support::GameWorld;
+
+double Ms(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+bool ReadsBackExactly(const std::vector<uint8_t>& png, const eng::Texture& captured) {
+  auto same = [&](const uint8_t* rows, size_t pitch) {
+    for (int y = 0; y < captured.height(); ++y)
+      if (std::memcmp(rows + size_t(y) * pitch, captured.Row(y), captured.RowBytes()) != 0) return false;
+    return true;
+  };
+  auto viaLibpng = eng::DecodeImage(png);
+  if (!viaLibpng || viaLibpng->width() != captured.width() || viaLibpng->height() != captured.height() ||
+      !same(viaLibpng->Bytes(), viaLibpng->RowBytes()))
+    return false;
+  SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), 1);
+  if (!loaded) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  const bool ok = rgba && rgba->w == captured.width() && rgba->h == captured.height() &&
+                  same(static_cast<const uint8_t*>(rgba->pixels), size_t(rgba->pitch));
+  SDL_FreeSurface(rgba);
+  return ok;
+}
+
+struct DressedFrame {
+  GameWorld world;
+  DressedFrame() {
+    world.Start();
+    world.DressEveryCategory();
+  }
+};
+
+DressedFrame& Frame() {
+  static DressedFrame frame;
+  return frame;
+}
+
+// Capture + encode + durable write, as the game's snapshot, beside libpng's defaults.
+void BM_Snapshot(benchmark::State& state) {
+  DressedFrame& f = Frame();
+  const auto dir = std::filesystem::temp_directory_path() / ("wt_snapshot_bench_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  double captureMs = 0, encodeMs = 0, writeMs = 0, libpngMs = 0;
+  size_t bytes = 0, libpngBytes = 0;
+  bool exact = true;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    auto frame = eng::ScreenCapture::CaptureScreenshotAsTexture(f.world.engine);
+    const auto t1 = Clock::now();
+    const std::vector<uint8_t> png = eng::EncodePng(*frame);
+    const auto t2 = Clock::now();
+    if (!eng::WriteFileAtomically(dir / "snapshot.png", png)) state.SkipWithError("write failed");
+    const auto t3 = Clock::now();
+    const std::vector<uint8_t> reference = eng::EncodePngDefault(*frame);
+    const auto t4 = Clock::now();
+    captureMs += Ms(t0, t1), encodeMs += Ms(t1, t2), writeMs += Ms(t2, t3), libpngMs += Ms(t3, t4);
+    bytes = png.size(), libpngBytes = reference.size();
+    state.PauseTiming();
+    auto onDisk = eng::ReadFileBytes(dir / "snapshot.png");
+    exact = exact && onDisk && *onDisk == png && ReadsBackExactly(png, *frame);
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(dir);
+  const double n = double(state.iterations());
+  state.counters["capture_ms"] = captureMs / n;
+  state.counters["encode_ms"] = encodeMs / n;
+  state.counters["write_ms"] = writeMs / n;
+  state.counters["snapshot_ms"] = (captureMs + encodeMs + writeMs) / n;
+  state.counters["libpng_ms"] = libpngMs / n;
+  state.counters["encode_x"] = libpngMs / encodeMs;
+  state.counters["KiB"] = double(bytes) / 1024;
+  state.counters["size_x"] = double(bytes) / double(libpngBytes);
+  state.counters["exact"] = exact ? 1 : 0;
+  state.counters["isal"] = eng::HaveIsal() ? 1 : 0;
+  state.counters["cores"] = double(std::thread::hardware_concurrency());
+}
+BENCHMARK(BM_Snapshot)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Encoding alone with each compressor and strip count, beside libpng's defaults.
+void BM_EncodeStrips(benchmark::State& state) {
+  DressedFrame& f = Frame();
+  auto frame = eng::ScreenCapture::CaptureScreenshotAsTexture(f.world.engine);
+  const auto deflater = state.range(0) ? eng::PngDeflate::Isal : eng::PngDeflate::Zlib;
+  const int strips = int(state.range(1));
+  double ms = 0, libpngMs = 0;
+  size_t bytes = 0, libpngBytes = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    bytes = eng::EncodePngStrips(*frame, deflater, strips).size();
+    const auto t1 = Clock::now();
+    libpngBytes = eng::EncodePngDefault(*frame).size();
+    const auto t2 = Clock::now();
+    ms += Ms(t0, t1), libpngMs += Ms(t1, t2);
+  }
+  state.counters["encode_ms"] = ms / double(state.iterations());
+  state.counters["libpng_ms"] = libpngMs / double(state.iterations());
+  state.counters["encode_x"] = libpngMs / ms;
+  state.counters["size_x"] = double(bytes) / double(libpngBytes);
+  state.counters["cores"] = double(std::thread::hardware_concurrency());
+}
+BENCHMARK(BM_EncodeStrips)
+    ->ArgNames({"isal", "strips"})
+    ->Args({1, 8})
+    ->Args({1, 4})
+    ->Args({1, 1})
+    ->Args({0, 8})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+}  // namespace

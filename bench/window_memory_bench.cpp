@@ -1,0 +1,59 @@
+// Peak resident memory of a windowed session of the real wardrobe: a window with SDL's default
+// renderer (run under Xvfb), the game scene drawn through SdlDrawDevice and shown every frame,
+// every category list opened and its first item worn. The anchor, measured first in the same
+// process, is the same window with one frame presented and nothing of the game loaded (what
+// tools/sdl_minimal does).
+//
+// Run: xvfb-run -s "-screen 0 1200x2000x24" build/bench/window_memory_bench --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "bench/support/GameWorld.hpp"
+#include "engine/desktop/SdlDrawDevice.hpp"
+#include "engine/desktop/SdlWindow.hpp"
+#include "game/SceneTable.hpp"
+
+namespace {
+
+void BM_PeakMemoryWindowedDressingEveryCategory(benchmark::State& state) {
+  for (auto _ : state) {
+    eng::WindowOptions o;
+    o.width = int(state.range(0));
+    o.height = int(state.range(1));
+    o.vsync = false;
+    std::string error;
+    auto window = eng::SdlWindow::Open(o, error);
+    if (!window) return state.SkipWithError(("no window (run under Xvfb): " + error).c_str());
+    eng::SdlDrawDevice device(window->renderer());
+    device.BeginFrame(o.width, o.height, eng::Color{0, 0, 0, 1});
+    device.EndFrame();
+    device.Present();
+    const double bare = double(bench_support::PeakResidentKiB()) / 1024;
+
+    bench_support::GameWorld w(o.width, o.height);
+    w.engine.Service<eng::DrawSystem>().SetDevice(&device);
+    auto frame = [&] {
+      w.engine.Step(1.0f / 60);
+      device.Present();
+    };
+    game::LoadScene(w.engine, "game");
+    for (int i = 0; i < 3; ++i) frame();
+    if (!w.EnterWardrobe()) return state.SkipWithError("the game scene did not start");
+    w.OpenEveryListAndWear(frame);
+    const double peak = double(bench_support::PeakResidentKiB()) / 1024;
+    w.engine.Service<eng::DrawSystem>().SetDevice(&w.device);
+    state.counters["bare_window_MiB"] = bare;
+    state.counters["peak_rss_MiB"] = peak;
+    state.counters["peak_x"] = peak / bare;
+    state.counters["textures"] = double(device.cachedTextures());
+    state.counters["cores"] = double(std::thread::hardware_concurrency());
+    state.SetLabel(window->rendererName());
+  }
+}
+BENCHMARK(BM_PeakMemoryWindowedDressingEveryCategory)
+    ->Args({540, 960})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
