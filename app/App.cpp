@@ -11,6 +11,7 @@
 #include "engine/core/AppInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/ServiceSlot.hpp"
 #include "engine/desktop/DesktopLoop.hpp"
 #include "engine/desktop/SdlAudioHold.hpp"
 #include "engine/desktop/SdlDesktop.hpp"
@@ -25,6 +26,7 @@
 #include "game/GameTypes.hpp"
 #include "game/SceneTable.hpp"
 #include "game/model/GameModel.hpp"
+#include "platform/address/DesktopAddressOpener.hpp"
 #include "platform/launch/DevCommands.hpp"
 #include "platform/launch/LaunchOptions.hpp"
 
@@ -45,6 +47,7 @@ App::App(AppOptions options, std::filesystem::path executable)
     : options_(std::move(options)), executable_(std::move(executable)) {}
 
 App::~App() {
+  eng::ServiceSlot<platform::AddressOpener>::Reset();
   eng::Prefs::Install(nullptr);
 }
 
@@ -131,6 +134,9 @@ int App::Run() {
       eng::AudioDevice::Install(nullptr);
       return kExitFailure;
     }
+    // Addresses open in the desktop's apps; a headless run has no one to show them to, so there
+    // it has no opener and an address is only logged.
+    eng::ServiceSlot<platform::AddressOpener>::Set(std::make_shared<platform::DesktopAddressOpener>());
     eng::Log::Info("Window " + std::to_string(w.width) + "x" + std::to_string(w.height) + ", renderer " +
                    desktop->window().rendererName());
   }
