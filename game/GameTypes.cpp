@@ -16,6 +16,7 @@
 #include "game/kit/UIZoomImage.hpp"
 #include "game/menu/AppPromoButton.hpp"
 #include "game/menu/BooleanCrutch.hpp"
+#include "game/menu/GirlChooser.hpp"
 #include "game/menu/MenuManager.hpp"
 #include "game/menu/RateUs.hpp"
 #include "game/menu/StartScreen.hpp"
@@ -33,7 +34,7 @@ void RegisterGameTypes() {
                      ClothImage, GirMover, MoveFrom, StartScreen, Ads>();
   eng::RegisterTypes<UIEffects, AspectRatioFit, ExpandContentToFitAllChildren, ResTest, SyncImageScroll,
                      UIZoomImage>();
-  eng::RegisterTypes<MenuManager, BooleanCrutch, AppPromoButton, RateUs>();
+  eng::RegisterTypes<MenuManager, BooleanCrutch, AppPromoButton, RateUs, GirlChooser>();
   RegisterWardrobeDevCommands();
 }
 

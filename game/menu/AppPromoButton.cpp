@@ -15,6 +15,7 @@ void AppPromoButton::Start() {
 }
 
 void AppPromoButton::OnClick() {
+  if (bundle.empty()) Start();  // clicked from code before its object was ever shown
   OpenStorePage(bundle);
 }
 
