@@ -17,9 +17,14 @@
 #include "game/menu/AppPromoButton.hpp"
 #include "game/menu/BooleanCrutch.hpp"
 #include "game/menu/GirlChooser.hpp"
+#include "game/menu/LandscapeLayout.hpp"
 #include "game/menu/MenuManager.hpp"
 #include "game/menu/RateUs.hpp"
 #include "game/menu/StartScreen.hpp"
+#include "game/photo/BackButtonFinalFrame.hpp"
+#include "game/photo/DollGallery.hpp"
+#include "game/photo/ImageTrimmer.hpp"
+#include "game/photo/ShareManager.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
@@ -34,7 +39,10 @@ void RegisterGameTypes() {
                      ClothImage, GirMover, MoveFrom, StartScreen, Ads>();
   eng::RegisterTypes<UIEffects, AspectRatioFit, ExpandContentToFitAllChildren, ResTest, SyncImageScroll,
                      UIZoomImage>();
-  eng::RegisterTypes<MenuManager, BooleanCrutch, AppPromoButton, RateUs, GirlChooser>();
+  eng::RegisterTypes<MenuManager, BooleanCrutch, AppPromoButton, RateUs, GirlChooser, LandscapeLayout>();
+  eng::RegisterTypes<ShareManager, BackButtonFinalFrame, ImageTrimmer, GetDollGalleryImages,
+                     DollGalleryTemplateReferences, DollGalleryEnhanceImage, EnhancedImage,
+                     DollGalleryShare>();
   RegisterWardrobeDevCommands();
 }
 

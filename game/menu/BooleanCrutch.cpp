@@ -16,7 +16,9 @@ BooleanCrutch* BooleanCrutch::Keeper(eng::Engine& engine) {
 }
 
 void BooleanCrutch::Awake() {
-  if (Keeper(engine())) return;  // a later scene's holder: it forwards to the run-long one
+  // A later scene's holder, or one inside other objects (keeping it would keep its whole root
+  // alive), forwards to the run-long one.
+  if (Keeper(engine()) || gameObject().parent()) return;
   keeper_ = true;
   engine().DontDestroyOnLoad(&gameObject());
 }
@@ -30,7 +32,12 @@ void BooleanCrutch::OnDestroy() {
 }
 
 void BooleanCrutch::SetFromFinalScreen(bool value) {
-  if (BooleanCrutch* keeper = keeper_ ? this : Keeper(engine())) keeper->fromFinalScreen = value;
+  BooleanCrutch* keeper = keeper_ ? this : Keeper(engine());
+  if (!keeper) {  // the game was started without the menu: the run-long holder is made now
+    keeper = engine().CreateObject("FlagHolder")->AddComponent<BooleanCrutch>();
+    keeper->Start();
+  }
+  keeper->fromFinalScreen = value;
 }
 
 void BooleanCrutch::AfterSceneLoad() {

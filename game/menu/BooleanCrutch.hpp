@@ -3,9 +3,9 @@
 // after each scene load, if `fromFinalScreen` is set, it shows the loaded menu's gallery (before
 // the menu's own start, which then clears the flag).
 //
-// A holder in a later scene stays with that scene and forwards SetFromFinalScreen to the run-long
-// one, so scene data of any scene (the final frame's gallery exit) can raise the flag, and holders
-// never pile up across menu visits.
+// A holder in a later scene, or one that is not a root object, stays with its scene and forwards
+// SetFromFinalScreen to the run-long one (made then if there is none), so scene data of any scene
+// (the final frame's gallery exit) can raise the flag, and holders never pile up across visits.
 #pragma once
 
 #include "engine/core/Engine.hpp"
