@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpng-dev libdeflate-dev zlib1g-dev
   fonts-quicksand
-  xvfb xauth xdotool x11-utils x11-apps xdg-utils hyperfine
+  xvfb xauth xdotool x11-utils x11-apps xdg-utils hyperfine sqlite3
 )
 
 sudo_cmd=()
