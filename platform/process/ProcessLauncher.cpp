@@ -68,8 +68,9 @@ bool ProcessLauncher::Start(const std::vector<std::string>& argv, std::string* e
   ReapFinished();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  // The helper gets no input from the game's terminal.
+  // The helper gets no input from the game's terminal and none of the game's open files.
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   const pid_t pid = Spawn(argv, &actions, error);
   posix_spawn_file_actions_destroy(&actions);
   if (pid < 0) return false;
@@ -89,6 +90,7 @@ std::optional<std::string> ProcessLauncher::Run(const std::vector<std::string>& 
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   const pid_t pid = Spawn(argv, &actions, error);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeFds[1]);

@@ -1,6 +1,8 @@
 // Addresses: which ones may be opened, the store links and their web pages, the desktop opener's
 // argument vector and its fallback, and that helpers get their arguments without a shell.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "BuildSettings.hpp"
 #include "engine/core/ServiceSlot.hpp"
@@ -93,6 +95,15 @@ TEST(ProcessLauncherTest, ArgumentsReachTheProgramUnchangedAndWithoutAShell) {
   EXPECT_TRUE(platform::ProcessLauncher::IsAvailable("sh"));
   EXPECT_FALSE(platform::ProcessLauncher::IsAvailable("no-such-program-wardrobe-town"));
   EXPECT_TRUE(platform::ProcessLauncher::Start({"true"}));
+}
+
+TEST(ProcessLauncherTest, HelpersGetNoneOfTheGamesOpenFiles) {
+  const int fd = ::open("/dev/null", O_RDONLY);  // an open file without close-on-exec
+  ASSERT_GE(fd, 3);
+  auto out = platform::ProcessLauncher::Run({"sh", "-c", "ls /proc/$$/fd"});
+  ::close(fd);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(*out, "0\n1\n2\n");
 }
 
 }  // namespace
