@@ -51,6 +51,15 @@ TEST_F(MenuTest, OpensOnTheLevelChooserAndTheBackKeyWalksThePanels) {
   EXPECT_TRUE(h.engine().quitRequested()) << "the main panel's back key quits";
 }
 
+TEST_F(MenuTest, PlayWithoutLevelsLoadsTheGameAtOnce) {
+  LoadMenu();
+  menu().hasLevels = false;
+  menu().OnPlay();
+  EXPECT_TRUE(h.engine().Find("Overlay/Loading")->activeSelf());
+  h.Step();
+  EXPECT_EQ(h.engine().activeScene(), game::SceneTable::Number("game"));
+}
+
 TEST_F(MenuTest, ThePanelSlidesInFromTheRightAtAlphaZero) {
   LoadMenu();
   Back();

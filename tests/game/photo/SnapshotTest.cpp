@@ -17,6 +17,7 @@
 #include "platform/files/FaultyFileWriter.hpp"
 #include "platform/gallery/LocalDateTime.hpp"
 #include "platform/gallery/RecordingPhotoGallery.hpp"
+#include "platform/launch/DevCommands.hpp"
 #include "platform/share/RecordingShareSheet.hpp"
 #include "tests/game/GameSceneFixture.hpp"
 
@@ -137,6 +138,13 @@ TEST_F(SnapshotTest, ARealFailedRenameLeavesNoTemporaryFile) {
   for (auto& e : fs::directory_iterator(Picture(0).parent_path()))
     files += e.is_regular_file() && e.path().filename().string()[0] == '.';
   EXPECT_EQ(files, 0) << "no temporary file is left behind";
+}
+
+TEST_F(SnapshotTest, TheSaveImageCommandOnlyHidesTheControls) {
+  ASSERT_TRUE(platform::DevCommands::Run("save image"));
+  EXPECT_FALSE(h.engine().Find(WardrobePath("TopBar"))->activeSelf());
+  h.Step(3);
+  EXPECT_FALSE(fs::exists(Picture(0))) << "no picture without the camera";
 }
 
 TEST_F(SnapshotTest, SaveAndShareUseTheLastShot) {
