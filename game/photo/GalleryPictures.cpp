@@ -33,6 +33,28 @@ std::string ThumbnailPrefix(const fs::path& picture) {
   return picture.filename().string() + ".";
 }
 
+// The kept copy's name: the picture's name, size and modification time, so a replaced picture
+// never shows an old copy. Empty when the picture can't be looked at.
+fs::path ThumbnailPath(const fs::path& picture, std::string* error) {
+  struct stat info {};
+  if (::stat(picture.c_str(), &info) != 0) {
+    if (error) *error = std::strerror(errno);
+    return {};
+  }
+  return GalleryPictures::ThumbnailFolder() /
+         (ThumbnailPrefix(picture) + std::to_string(info.st_size) + "." +
+          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + ".png");
+}
+
+bool WriteThumbnail(const fs::path& file, const eng::Texture& thumbnail, const fs::path& picture) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  std::string error;
+  if (WritePicture(file, thumbnail, &error)) return true;
+  eng::Log::Warning("Doll gallery: thumbnail not kept for " + picture.string() + ": " + error);
+  return false;
+}
+
 }  // namespace
 
 fs::path GalleryPictures::ThumbnailFolder() {
@@ -112,12 +134,18 @@ std::optional<GalleryPicture> GalleryPictures::Load(const fs::path& path, std::s
   if (!full) return std::nullopt;
   picture.width = full->width(), picture.height = full->height();
   picture.thumbnail = Downscale(*full, kThumbWidth, kThumbHeight);
-  std::error_code ec;
-  fs::create_directories(ThumbnailFolder(), ec);
-  std::string writeError;
-  if (!WritePicture(thumbFile, *picture.thumbnail, &writeError))
-    eng::Log::Warning("Doll gallery: thumbnail not kept for " + path.string() + ": " + writeError);
+  WriteThumbnail(thumbFile, *picture.thumbnail, path);
   return picture;
+}
+
+bool GalleryPictures::KeepThumbnail(const fs::path& path, const eng::Texture& picture) {
+  std::string error;
+  const fs::path thumbFile = ThumbnailPath(path, &error);
+  if (thumbFile.empty()) {
+    eng::Log::Warning("Doll gallery: thumbnail not kept for " + path.string() + ": " + error);
+    return false;
+  }
+  return WriteThumbnail(thumbFile, *Downscale(picture, kThumbWidth, kThumbHeight), path);
 }
 
 void GalleryPictures::Delete(const fs::path& path) {

@@ -30,6 +30,9 @@ class GalleryPictures {
   // The picture's size and thumbnail (made and kept if missing). nullopt with the reason when the
   // file can't be read or decoded.
   static std::optional<GalleryPicture> Load(const std::filesystem::path& path, std::string* error);
+  // Makes and keeps the thumbnail of a picture just written from the picture in memory, so the
+  // gallery never has to decode it in full. False (logged) when it could not be kept.
+  static bool KeepThumbnail(const std::filesystem::path& path, const eng::Texture& picture);
   // Removes the picture and its kept thumbnails. A file already gone is no error.
   static void Delete(const std::filesystem::path& path);
   // A copy of `t` that fits in w x h, keeping its shape (box filter); never larger than `t`.

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/ads/Ads.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/photo/GalleryPictures.hpp"
 #include "game/photo/PhotoFiles.hpp"
 #include "game/photo/SharePicture.hpp"
 #include "platform/gallery/LocalDateTime.hpp"
@@ -75,6 +76,11 @@ eng::Routine ShareManager::TakeShot() {
   nameOfFile = DeviceGalleryName(platform::LocalDateTimeText(std::time(nullptr)));
   if (Ads* ads = Ads::inst.get()) ads->ShowAds();
   eng::Log::Info("Saved image to doll gallery");
+
+  // The gallery's small copy, made from the picture in memory one frame later, so that neither
+  // the snapshot's frame nor the next gallery visit pays for it.
+  co_await eng::NextFrame{};
+  if (t) GalleryPictures::KeepThumbnail(lastPicture_, *t);
 }
 
 bool ShareManager::SaveImageToDollGallery() {
@@ -89,6 +95,7 @@ bool ShareManager::SaveImageToDollGallery() {
     return false;
   }
   counter.Advance(n);
+  lastPicture_ = path;
   return true;
 }
 

@@ -8,6 +8,7 @@
 // frame appears, "iter" stays where it was and the game goes on.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class ShareManager : public eng::Component {
   bool share = false;
   std::string nameOfFile;
   std::shared_ptr<eng::Texture> t;
+  std::filesystem::path lastPicture_;
 };
 
 }  // namespace game

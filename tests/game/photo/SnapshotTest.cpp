@@ -12,6 +12,7 @@
 #include "engine/storage/Prefs.hpp"
 #include "game/SceneTable.hpp"
 #include "game/menu/BooleanCrutch.hpp"
+#include "game/photo/GalleryPictures.hpp"
 #include "game/photo/PhotoFiles.hpp"
 #include "game/photo/ShareManager.hpp"
 #include "platform/files/FaultyFileWriter.hpp"
@@ -86,6 +87,11 @@ TEST_F(SnapshotTest, PicturesAreNumberedFromZeroAndTheCounterFollowsEachGoodWrit
   const eng::Color32 shown = before->GetPixel(int(c.x), int(c.y)),
                      shot = picture->GetPixel(int(c.x), int(c.y));
   EXPECT_FALSE(shown.r == shot.r && shown.g == shot.g && shown.b == shot.b);
+
+  int kept = 0;
+  for (auto& e : fs::directory_iterator(game::GalleryPictures::ThumbnailFolder()))
+    kept += e.path().filename().string().starts_with(Picture(0).filename().string() + ".");
+  EXPECT_EQ(kept, 1) << "the gallery's small copy is made right after the photo";
 
   Photo();
   EXPECT_TRUE(fs::exists(Picture(1)));
