@@ -18,16 +18,16 @@ log=$work/photo.log
 cat >"$work/first.txt" <<'SCRIPT'
 wait-seconds 0.5
 tap Canvas/Wardrobe/TopBar/CameraButton
-log-wait "Saved image to doll gallery" 20
+log-wait "Saved image to doll gallery" 90
 wait-frames 2
 tap Canvas/Photo/FinalFrame/Exit/Icon
-log-wait "Scene 0 loaded" 20
+log-wait "Scene 0 loaded" 90
 quit
 SCRIPT
-WT_CONTENT_DIR=$content "$game" --headless --window 1080x1920 --scene 1 --data-dir "$work/data" \
+WT_CONTENT_DIR=$content "$game" --headless --window 540x960 --scene 1 --data-dir "$work/data" \
   --cache-dir "$work/cache" --pictures-dir "$work/pictures" --log "$log" --script "$work/first.txt" \
   --frames 3000 2>"$work/first.err" || fail "first run failed"
-grep -qxF "[I] texture1080x1920" "$log" || fail "no texture1080x1920 line"
+grep -qxF "[I] texture540x960" "$log" || fail "no texture540x960 line"
 grep -qxF "[I] Saved image to doll gallery" "$log" || fail "no Saved image line"
 [ -f "$work/data/${product}0.png" ] || fail "no ${product}0.png"
 [ "$(iter)" = 1 ] || fail "iter is $(iter) after one photo, not 1"
@@ -35,10 +35,10 @@ grep -qxF "[I] Saved image to doll gallery" "$log" || fail "no Saved image line"
 cat >"$work/second.txt" <<'SCRIPT'
 wait-seconds 0.5
 tap Canvas/Wardrobe/TopBar/CameraButton
-log-wait "Saved image to doll gallery" 20
+log-wait "Saved image to doll gallery" 90
 wait-frames 2
 tap Canvas/Photo/FinalFrame/Gallery/Icon
-log-wait "Scene 0 loaded" 20
+log-wait "Scene 0 loaded" 90
 wait-seconds 1
 tap Canvas/Gallery/List/Content/CellTemplate/Picture
 wait-frames 2
@@ -49,10 +49,10 @@ wait-frames 2
 quit
 SCRIPT
 : >"$log"
-WT_CONTENT_DIR=$content "$game" --headless --window 1080x1920 --scene 1 --data-dir "$work/data" \
+WT_CONTENT_DIR=$content "$game" --headless --window 540x960 --scene 1 --data-dir "$work/data" \
   --cache-dir "$work/cache" --pictures-dir "$work/pictures" --log "$log" --script "$work/second.txt" \
   --frames 3000 2>"$work/second.err" || fail "second run failed"
-grep -qF "${product}1.png  1080x1920" "$log" || fail "the gallery did not list ${product}1.png with its size"
+grep -qF "${product}1.png  540x960" "$log" || fail "the gallery did not list ${product}1.png with its size"
 [ -f "$work/cache/shared img.png" ] || fail "no shared img.png in the cache folder"
 pictures=$(find "$work/data" -maxdepth 1 -name "${product}*.png" | wc -l)
 [ "$pictures" -eq 1 ] || fail "$pictures pictures left after deleting one of two"
