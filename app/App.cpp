@@ -28,9 +28,12 @@
 #include "game/SceneTable.hpp"
 #include "game/ads/Ads.hpp"
 #include "game/model/GameModel.hpp"
+#include "platform/address/DesktopAddressOpener.hpp"
 #include "platform/ads/SimulatedAdNetwork.hpp"
+#include "platform/gallery/DesktopPhotoGallery.hpp"
 #include "platform/launch/DevCommands.hpp"
 #include "platform/launch/LaunchOptions.hpp"
+#include "platform/share/DesktopShareSheet.hpp"
 
 namespace app {
 
@@ -62,6 +65,9 @@ App::App(AppOptions options, std::filesystem::path executable)
     : options_(std::move(options)), executable_(std::move(executable)) {}
 
 App::~App() {
+  eng::ServiceSlot<platform::AddressOpener>::Reset();
+  eng::ServiceSlot<platform::ShareSheet>::Reset();
+  eng::ServiceSlot<platform::PhotoGallery>::Reset();
   eng::Prefs::Install(nullptr);
 }
 
@@ -126,6 +132,8 @@ int App::Run() {
   RegisterScenes(engine);
   game::Model(engine);  // the player's state, for the whole run
   AdNetworkInstall adNetwork(engine);
+  // Saving into the photo gallery only writes into the pictures folder (--pictures-dir in tests).
+  eng::ServiceSlot<platform::PhotoGallery>::Set(std::make_shared<platform::DesktopPhotoGallery>());
   engine.sceneLoaded.Add([](int n) { eng::Log::Info("Scene " + std::to_string(n) + " loaded"); });
 
   // The backend: frames in memory, or a window with sound.
@@ -158,6 +166,10 @@ int App::Run() {
       eng::AudioDevice::Install(nullptr);
       return kExitFailure;
     }
+    // Addresses open in the desktop's apps; a headless run has no one to show them to, so there
+    // it has no opener or share sheet, and an address or a share request is only logged.
+    eng::ServiceSlot<platform::AddressOpener>::Set(std::make_shared<platform::DesktopAddressOpener>());
+    eng::ServiceSlot<platform::ShareSheet>::Set(std::make_shared<platform::DesktopShareSheet>());
     eng::Log::Info("Window " + std::to_string(w.width) + "x" + std::to_string(w.height) + ", renderer " +
                    desktop->window().rendererName());
   }

@@ -26,11 +26,15 @@
 #include "game/finddiff/ImageOnClick.hpp"
 #include "game/finddiff/PositionalParticleManager.hpp"
 #include "game/finddiff/Timer.hpp"
+#include "game/kit/AspectRatioFit.hpp"
 #include "game/kit/BackButtonManager.hpp"
+#include "game/kit/ExpandContentToFitAllChildren.hpp"
 #include "game/kit/PanelCloser.hpp"
 #include "game/kit/PopUp.hpp"
+#include "game/kit/ResTest.hpp"
 #include "game/kit/SyncImageScroll.hpp"
 #include "game/kit/TimeCounter.hpp"
+#include "game/kit/UIEffects.hpp"
 #include "game/kit/UIZoomImage.hpp"
 #include "game/map/Building.hpp"
 #include "game/map/EnterBuilding.hpp"
@@ -43,7 +47,17 @@
 #include "game/map/SetPlayerModel.hpp"
 #include "game/map/TextWobble.hpp"
 #include "game/map/UnlockNextBuilding.hpp"
+#include "game/menu/AppPromoButton.hpp"
+#include "game/menu/BooleanCrutch.hpp"
+#include "game/menu/GirlChooser.hpp"
+#include "game/menu/LandscapeLayout.hpp"
+#include "game/menu/MenuManager.hpp"
+#include "game/menu/RateUs.hpp"
 #include "game/menu/StartScreen.hpp"
+#include "game/photo/BackButtonFinalFrame.hpp"
+#include "game/photo/DollGallery.hpp"
+#include "game/photo/ImageTrimmer.hpp"
+#include "game/photo/ShareManager.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
@@ -71,6 +85,11 @@ void RegisterGameTypes() {
   eng::RegisterTypes<AdsUnlock, SetPrice, PresentManager>();
   eng::RegisterTypes<ShowAdsOnClick, ShowAdReward, ShowBannerOnEnable, DisableBannerOnObjEnable,
                      HideBannerUpd>();
+  eng::RegisterTypes<UIEffects, AspectRatioFit, ExpandContentToFitAllChildren, ResTest>();
+  eng::RegisterTypes<MenuManager, BooleanCrutch, AppPromoButton, RateUs, GirlChooser, LandscapeLayout>();
+  eng::RegisterTypes<ShareManager, BackButtonFinalFrame, ImageTrimmer, GetDollGalleryImages,
+                     DollGalleryTemplateReferences, DollGalleryEnhanceImage, EnhancedImage,
+                     DollGalleryShare>();
   RegisterWardrobeDevCommands();
 }
 

@@ -1,4 +1,5 @@
-// StartScreen: a minimal start screen until the real main menu lands. Its button calls
+// StartScreen: a minimal start screen for the desktop end-to-end fixture (tests/e2e/content);
+// the shipped menu is MenuManager. Its button calls
 // LoadGame (loads scene 1); the back key, on release, loads backLoadsScene or, when that is
 // below 0, quits the game. The same component serves the placeholder game scene, whose
 // back key returns to the menu.

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "game/model/Catalogue.hpp"
+#include "game/model/PictureCounter.hpp"
 #include "game/model/Session.hpp"
 #include "game/model/Unlocks.hpp"
 #include "game/model/Wallet.hpp"
@@ -37,6 +38,7 @@ class GameModel {
   Wallet wallet;
   Unlocks unlocks;
   Session session;
+  PictureCounter pictures;  // "iter", the number of the next doll-gallery picture
 };
 
 // The model of the engine that runs `component`.

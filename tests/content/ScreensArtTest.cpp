@@ -55,8 +55,9 @@ TEST(ScreensArt, SpritesExistAtTheirDocumentedSizes) {
     EXPECT_TRUE(info->rgba) << e.resource;
   }
   for (const char* round :
-       {"play", "settings", "sound_on", "sound_off", "gallery", "back", "undo", "take_off_all", "camera",
-        "to_map", "arrow_left", "arrow_right", "share", "save", "exit", "hint", "close", "present"}) {
+       {"play",   "settings", "sound_on",   "sound_off",   "gallery", "back",      "undo", "take_off_all",
+        "camera", "to_map",   "arrow_left", "arrow_right", "share",   "save",      "exit", "hint",
+        "close",  "present",  "rate",       "delete",      "privacy", "more_games"}) {
     const auto info = ReadPngInfo(SpriteFile(std::string("ui/") + round));
     ASSERT_TRUE(info) << round;
     EXPECT_EQ(info->width, 180) << round;

@@ -2,7 +2,7 @@
 # End-to-end: the real game scene in a real window under Xvfb, entered from the town map and
 # dressed with real clicks (xdotool): five categories, undo twice, take everything off. Then
 # what a player runs into: taps at the tab row's edges hit the tabs, the wheel scrolls the list,
-# the stage arrows are back after leaving and re-entering, a fast double tap on the start button
+# the stage arrows are back after leaving and re-entering, a fast double tap on a girl's card in the menu
 # puts nothing on, and a headless screenshot at 1280x720 shows what the 1280x720 window shows.
 # Window dumps are checked and kept as PNG files in WT_E2E_KEEP (if set) for a person to look at.
 # Usage: run_wardrobe_e2e.sh GAME PIXELS CONTENT_DIR
@@ -143,8 +143,8 @@ shot paged bare
 "$pixels" region-differ "$work/start.png" "$work/paged.png" $arrow_left 0.2 || fail "the back arrow is still shown"
 "$pixels" region-differ "$work/start.png" "$work/paged.png" $arrow_right 0.2 || fail "the forward arrow is still shown"
 # Leave for the menu (the back key closes the open list, then leaves) and come back with a
-# fast double tap on the start button: the second tap was aimed at the menu and must not
-# put on the wardrobe card that lies under it.
+# fast double tap on the first girl's card: the second tap was aimed at the menu and must not
+# reach what lies under it in the game.
 xdotool key --window "$win" Escape
 sleep 0.3
 xdotool key --window "$win" Escape
@@ -154,7 +154,7 @@ worn=$(count_all "stickers/dress/")
 hairs=$(count_log "stickers/hair/hair_3")
 # 150 ms apart: the second tap comes while the wardrobe is still loading (that takes over half
 # a second here), with the menu still on screen.
-xdotool mousemove --window "$win" 270 825 click --repeat 2 --delay 150 1
+xdotool mousemove --window "$win" 100 225 click --repeat 2 --delay 150 1  # the first girl's card
 wait_count "Scene 1 loaded" 2
 wait_count "stickers/hair/hair_3" $((hairs + 1))
 # The game opens on the map again; entering the boutique shows the wardrobe with both arrows.

@@ -32,7 +32,9 @@ const std::map<std::string, ButtonStyle>& RoundButtons() {
       {"take_off_all", {"#FFB36B", ""}}, {"camera", {"#FF7FAE", ""}},      {"to_map", {"#7FD3B4", ""}},
       {"arrow_left", {"#B69BEA", ""}},   {"arrow_right", {"#B69BEA", ""}}, {"share", {"#7FC3F0", ""}},
       {"save", {"#7FD3B4", ""}},         {"exit", {"#FFB36B", ""}},        {"hint", {"#FFD35C", ""}},
-      {"close", {"#FF8A8A", ""}},        {"present", {"#FFE3EF", ""}},     {"play", {"#7FD3B4", ""}}};
+      {"close", {"#FF8A8A", ""}},        {"present", {"#FFE3EF", ""}},     {"play", {"#7FD3B4", ""}},
+      {"rate", {"#FF9DC4", ""}},         {"delete", {"#FF8A8A", ""}},      {"privacy", {"#B69BEA", ""}},
+      {"more_games", {"#FFC23F", ""}}};
   return b;
 }
 
@@ -155,6 +157,36 @@ void Title(const fs::path& out) {
   Save(c, out, "ui/title");
 }
 
+// Cards of the other apps on the promotion panel. Each is saved twice: "promo/p_<bundle id>" for the
+// promotion panel's buttons (the menu drops the two-character prefix) and "promo/<bundle id>" for a
+// promotion button that reads its bundle identifier from the whole sprite name.
+struct PromoApp {
+  const char* bundle;
+  const char* word;
+  const char* fill;
+  const char* icon;
+};
+constexpr PromoApp kPromoApps[] = {{"town.wardrobe.bakery", "Bakery", "#FFC23F", "present"},
+                                   {"town.wardrobe.petcare", "Pets", "#7FD3B4", "gallery"},
+                                   {"town.wardrobe.salon", "Salon", "#B69BEA", "rate"}};
+
+void PromoCard(const fs::path& out, const PromoApp& app) {
+  Canvas c(260, 300);
+  const Painter p(c.Cr());
+  const Rgb fill = Hex(app.fill);
+  p.Fill(RoundRect(10, 22, 240, 270, 48), Darker(fill, 0.35), 0.35);
+  p.Draw(RoundRect(10, 10, 240, 270, 48), fill, {.outline = Darker(fill, 0.3), .outlineScale = 1.2});
+  p.Fill(RoundRect(40, 24, 180, 30, 15), Rgb{1, 1, 1}, 0.3);
+  cairo_save(c.Cr());
+  cairo_translate(c.Cr(), 130, 120);
+  cairo_scale(c.Cr(), 1.2, 1.2);
+  PaintUiIcon(Painter(c.Cr(), 0.8), app.icon, Rgb{1, 1, 1});
+  cairo_restore(c.Cr());
+  p.TextOutlined(app.word, {130, 230}, 54, Rgb{1, 1, 1}, Darker(fill, 0.35), 9);
+  Save(c, out, std::string("promo/p_") + app.bundle);
+  Save(c, out, std::string("promo/") + app.bundle);
+}
+
 void Particles(const fs::path& out) {
   const char* colors[] = {"#FF7FAE", "#7FC3F0", "#FFD35C", "#7FD3B4"};
   for (int i = 0; i < 4; ++i) {
@@ -242,6 +274,9 @@ std::vector<Job> UiJobs(const ArtData& data, const fs::path& out) {
                     Title(out);
                     Particles(out);
                     Small(out);
+                  }});
+  jobs.push_back({"ui/promo", [out] {
+                    for (const PromoApp& app : kPromoApps) PromoCard(out, app);
                   }});
   jobs.push_back({"ui/menu_bg", [out] {
                     Canvas c(1080, 1920);

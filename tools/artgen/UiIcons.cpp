@@ -142,6 +142,29 @@ const std::map<std::string, Icon>& Icons() {
        [](const Painter& p, Rgb) {
          PaintGift(p, {0, 4}, 90, Hex("#FF7FAE"), Hex("#FFD35C"));
        }},
+      {"rate",
+       [](const Painter& p, Rgb) {
+         p.Draw(Star({0, 2}, 46, 20, 5), Hex("#FFE27A"),
+                {.shadow = false, .highlight = false, .outline = Hex("#E0A93A")});
+       }},
+      {"delete",
+       [](const Painter& p, Rgb ink) {
+         p.Draw(RoundRect(-30, -22, 60, 64, 8), ink, kFlat);
+         p.Draw(RoundRect(-40, -36, 80, 12, 5), ink, kFlat);
+         p.Draw(RoundRect(-12, -46, 24, 12, 4), ink, kFlat);
+         for (double x : {-14.0, 0.0, 14.0}) p.Line({{x, -12}, {x, 32}}, Darker(ink, 0.25), 5);
+       }},
+      {"privacy",
+       [](const Painter& p, Rgb ink) {
+         p.Draw(Polygon{{0, -46}, {38, -32}, {34, 10}, {0, 46}, {-34, 10}, {-38, -32}}, ink, kFlat);
+         p.OutlinedLine({{-16, 0}, {-4, 14}, {20, -14}}, Hex("#7FD3B4"), 8);
+       }},
+      {"more_games",
+       [](const Painter& p, Rgb ink) {
+         for (Pt c : {Pt{-22, -22}, Pt{22, -22}, Pt{-22, 22}})
+           p.Draw(RoundRect(c.x - 17, c.y - 17, 34, 34, 8), ink, kFlat);
+         p.Draw(Heart({22, 22}, 20), Hex("#FF7FAE"), kFlat);
+       }},
       {"watch_video",
        [](const Painter& p, Rgb ink) {
          p.Draw(RoundRect(-46, -34, 92, 68, 14), ink, kFlat);

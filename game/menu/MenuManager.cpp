@@ -1,0 +1,158 @@
+#include "game/menu/MenuManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/SceneTable.hpp"
+#include "game/audio/Audio.hpp"
+#include "game/kit/BackButtonManager.hpp"
+#include "game/kit/UIEffects.hpp"
+#include "game/menu/BooleanCrutch.hpp"
+#include "game/model/GameModel.hpp"
+#include "platform/address/AddressOpener.hpp"
+#include "platform/address/StoreLinks.hpp"
+
+namespace game {
+
+void MenuManager::Describe(eng::TypeBuilder<MenuManager>& t) {
+  t.Field("scoreText", &MenuManager::scoreText);
+  t.Field("mainPanel", &MenuManager::mainPanel);
+  t.Field("promoPanel", &MenuManager::promoPanel);
+  t.Field("setting", &MenuManager::setting);
+  t.Field("chooseLevel", &MenuManager::chooseLevel);
+  t.Field("gallery", &MenuManager::gallery);
+  t.Field("hasLevels", &MenuManager::hasLevels);
+  t.Field("soundOn", &MenuManager::soundOn);
+  t.Field("soundOff", &MenuManager::soundOff);
+  t.Field("loadingText", &MenuManager::loadingText);
+  t.Operation("ShowStart", &MenuManager::ShowStart);
+  t.Operation("ShowLevels", &MenuManager::ShowLevels);
+  t.Operation("ShowPromo", &MenuManager::ShowPromo);
+  t.Operation("ShowSettings", &MenuManager::ShowSettings);
+  t.Operation("ShowGallery", &MenuManager::ShowGallery);
+  t.Operation("OnPlay", &MenuManager::OnPlay);
+  t.Operation("LoadGameplay", &MenuManager::LoadGameplay);
+  t.Operation("ChooseGirl", &MenuManager::ChooseGirl);
+  t.Operation("ChooseBack", &MenuManager::ChooseBack);
+  t.Operation("PlayClickSound", &MenuManager::PlayClickSound);
+  t.Operation("Mute", &MenuManager::Mute);
+  t.Operation("OpenUrlByBundle", &MenuManager::OpenUrlByBundle);
+  t.Operation("OnRateUs", &MenuManager::OnRateUs);
+  t.Operation("OpenPrivacyPolicy", &MenuManager::OpenPrivacyPolicy);
+}
+
+void MenuManager::Start() {
+  panels.clear();
+  for (const auto& p : {mainPanel, promoPanel, setting, chooseLevel})
+    panels.emplace_back(p ? &p->gameObject() : nullptr);
+  BooleanCrutch* flag = BooleanCrutch::Keeper(engine());
+  if (flag && flag->fromFinalScreen) {
+    flag->fromFinalScreen = false;  // the gallery is showing already
+    return;
+  }
+  ShowLevels();
+}
+
+void MenuManager::Show(eng::CanvasGroup* panel, eng::GameObject* onTop) {
+  if (!panel) return;
+  panel->gameObject().SetActive(true);
+  if (onTop) onTop->SetAsLastSibling();
+  if (UIEffects* effects = UIEffects::inst.get()) {
+    effects->ShowPanelFromRightWithFadeIn(panel);
+  } else {
+    panel->gameObject().SetAsLastSibling();
+    panel->alpha = 1;
+  }
+}
+
+void MenuManager::ShowStart() {
+  Show(mainPanel.get(), mainPanel ? &mainPanel->gameObject() : nullptr);
+  eng::Engine* e = &engine();
+  SetBackAction([e] { e->Quit(); });
+}
+
+void MenuManager::ShowLevels() {
+  Show(chooseLevel.get(), mainPanel ? &mainPanel->gameObject() : nullptr);
+  SetBackAction(Bound(this, &MenuManager::ShowStart));
+}
+
+void MenuManager::ShowPromo() {
+  Show(promoPanel.get(), mainPanel ? &mainPanel->gameObject() : nullptr);
+  SetBackAction(Bound(this, &MenuManager::ShowStart));
+}
+
+void MenuManager::ShowSettings() {
+  Show(setting.get(), mainPanel ? &mainPanel->gameObject() : nullptr);
+  SetBackAction(Bound(this, &MenuManager::ShowLevels));
+}
+
+void MenuManager::ShowGallery() {
+  Show(gallery.get(), gallery ? &gallery->gameObject() : nullptr);
+  SetBackAction(Bound(this, &MenuManager::ShowStart));
+}
+
+void MenuManager::OnPlay() {
+  if (hasLevels)
+    ShowLevels();
+  else
+    LoadGameplay();
+}
+
+void MenuManager::LoadGameplay() {
+  if (loadingText) loadingText->gameObject().SetActive(true);
+  LoadScene(engine(), "game");
+}
+
+void MenuManager::ChooseGirl(std::string girlName) {
+  Model(*this).session.girlName = std::move(girlName);
+}
+
+void MenuManager::ChooseBack(std::string backName) {
+  Model(*this).session.backName = std::move(backName);
+}
+
+void MenuManager::PlayClickSound() {
+  PlaySound("click");
+}
+
+void MenuManager::Mute(bool mute) {
+  if (Audio* audio = Audio::instance.get()) {
+    for (Sound& s : audio->sounds) {
+      if (mute) eng::Log::Info(s.name);
+      if (s.source) s.source->volume = mute ? 0.0f : 1.0f;
+    }
+  }
+  if (soundOn) soundOn->gameObject().SetActive(mute);
+  if (soundOff) soundOff->gameObject().SetActive(!mute);
+}
+
+void MenuManager::OpenUrlByBundle(eng::Image* img) {
+  if (!img || !img->sprite) {
+    eng::Log::Warning("OpenUrlByBundle: the button shows no sprite");
+    return;
+  }
+  const std::string& name = img->sprite->texture() ? img->sprite->texture()->name : img->sprite->name;
+  const std::string bundle = name.size() > 2 ? name.substr(2) : std::string();
+  eng::Log::Info(bundle);
+  OpenStorePage(bundle);
+}
+
+void MenuManager::OnRateUs() {
+  platform::OpenAddress(platform::OwnStoreLink());
+}
+
+void MenuManager::OpenPrivacyPolicy() {
+  platform::OpenAddress(platform::PrivacyPage());
+}
+
+void OpenStorePage(const std::string& bundleId) {
+  if (!platform::IsBundleId(bundleId)) {
+    eng::Log::Warning("Store page not opened, not a bundle identifier: '" + bundleId + "'");
+    return;
+  }
+  platform::OpenAddress(platform::StoreLink(bundleId));
+}
+
+}  // namespace game

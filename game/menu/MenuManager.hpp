@@ -1,0 +1,71 @@
+// MenuManager: the main menu (scene 0). Shows its panels one over the other with the slide-and-
+// fade (no panel is hidden: they pile up, the newest on top), sets the back key's action for each
+// panel, passes the chosen girl and background to the game, mutes and unmutes the sounds, and
+// opens store pages and the privacy page through the platform's address opener.
+//
+// Back key: main panel -> quit; level chooser, promotion, gallery -> main panel; settings ->
+// level chooser. The menu opens on the level chooser, or on the gallery when the flag holder says
+// the player comes from a snapshot's final frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/FieldTraits.hpp"
+
+namespace eng {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace game {
+
+class MenuManager : public eng::Component {
+ public:
+  eng::Ref<eng::Text> scoreText;  // not used
+  eng::Ref<eng::CanvasGroup> mainPanel;
+  eng::Ref<eng::CanvasGroup> promoPanel;
+  eng::Ref<eng::CanvasGroup> setting;
+  eng::Ref<eng::CanvasGroup> chooseLevel;
+  eng::Ref<eng::CanvasGroup> gallery;
+  bool hasLevels = true;           // Play goes through the level chooser
+  eng::Ref<eng::Button> soundOn;   // shown while muted
+  eng::Ref<eng::Button> soundOff;  // shown while sound plays
+  eng::Ref<eng::Text> loadingText;
+
+  void ShowStart();
+  void ShowLevels();
+  void ShowPromo();
+  void ShowSettings();
+  void ShowGallery();
+  void OnPlay();
+  void LoadGameplay();
+  void ChooseGirl(std::string girlName);
+  void ChooseBack(std::string backName);
+  void PlayClickSound();
+  void Mute(bool mute);
+  // Opens the store page of the app whose bundle identifier is the name of img's sprite without
+  // its first two characters.
+  void OpenUrlByBundle(eng::Image* img);
+  void OnRateUs();
+  void OpenPrivacyPolicy();
+
+  static void Describe(eng::TypeBuilder<MenuManager>& t);
+
+ protected:
+  void Start() override;
+
+ private:
+  // Shows `panel`, puts `onTop` last among its siblings, slides and fades the panel in.
+  void Show(eng::CanvasGroup* panel, eng::GameObject* onTop);
+
+  std::vector<eng::Ref<eng::GameObject>> panels;  // main, promo, settings, level chooser
+};
+
+// Opens the store page of `bundleId` (logged and refused when it is not a bundle identifier).
+void OpenStorePage(const std::string& bundleId);
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/photo/SharePicture.hpp"
+
+#include "engine/assets/Texture.hpp"
+#include "engine/core/AppInfo.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/ServiceSlot.hpp"
+#include "game/photo/PhotoFiles.hpp"
+#include "platform/share/ShareSheet.hpp"
+
+namespace game {
+
+eng::Routine TakeSSAndShare(std::shared_ptr<eng::Texture> t) {
+  co_await eng::EndOfFrame{};
+  if (!t || t->empty()) {
+    eng::Log::Warning("Share: there is no picture to share");
+    co_return;
+  }
+  const std::filesystem::path path = ShareFilePath();
+  std::string error;
+  if (!WritePicture(path, *t, &error)) {
+    eng::Log::Warning("Share: cannot write " + path.string() + ": " + error);
+    co_return;
+  }
+  platform::ShareSheet* sheet = eng::ServiceSlot<platform::ShareSheet>::Get();
+  if (!sheet) {
+    eng::Log::Warning("Share: no share sheet");
+    co_return;
+  }
+  sheet->Share(path, eng::AppInfo::ProductName(), ShareText());
+}
+
+}  // namespace game

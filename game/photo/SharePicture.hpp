@@ -1,0 +1,18 @@
+// The share routine of the final frame and of the doll gallery: after the end of the frame the
+// picture is written to the share file ("shared img.png" in the cache folder, replacing an earlier
+// one) and handed to the share sheet with the product name as subject and the share text.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Routine.hpp"
+
+namespace eng {
+class Texture;
+}
+
+namespace game {
+
+eng::Routine TakeSSAndShare(std::shared_ptr<eng::Texture> t);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// PhotoGallery: the device's photo gallery. Save puts a picture into a named album under a file
+// name; it reports nothing back to the game (the game has no completion callback), but says
+// whether the picture was handed over. Reached through eng::ServiceSlot<PhotoGallery>; the app
+// sets the desktop gallery, tests a RecordingPhotoGallery.
+#pragma once
+
+#include <string>
+
+namespace eng {
+class Texture;
+}
+
+namespace platform {
+
+class PhotoGallery {
+ public:
+  virtual ~PhotoGallery() = default;
+  virtual bool Save(const eng::Texture& picture, const std::string& album, const std::string& fileName) = 0;
+};
+
+// True for a name that is one plain file or folder name: not empty, not "." or "..", no '/' and
+// no NUL.
+bool IsPlainName(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+// The doll gallery browser: which files it lists, what it skips, its kept thumbnails, the enlarged
+// view, sharing and deleting.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets/ImageCodec.hpp"
+#include "engine/core/AppInfo.hpp"
+#include "engine/core/ServiceSlot.hpp"
+#include "engine/storage/Prefs.hpp"
+#include "engine/storage/SettingsStore.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/photo/DollGallery.hpp"
+#include "game/photo/GalleryPictures.hpp"
+#include "platform/share/RecordingShareSheet.hpp"
+#include "tests/support/Harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DollGalleryTest : public ::testing::Test {
+ protected:
+  DollGalleryTest() {
+    eng::AppInfo::SetDataDir(h.tempDir() / "data");
+    eng::AppInfo::SetCacheDir(h.tempDir() / "cache");
+    store = eng::SettingsStore::Open(h.tempDir() / "settings.sqlite3");
+    eng::Prefs::Install(store.get());
+    eng::ServiceSlot<platform::ShareSheet>::SetUnowned(&sheet);
+  }
+  ~DollGalleryTest() override {
+    eng::ServiceSlot<platform::ShareSheet>::Reset();
+    eng::Prefs::Install(nullptr);
+    eng::AppInfo::ClearOverrides();
+  }
+  fs::path Data(const std::string& name) { return eng::AppInfo::DataDir() / name; }
+  void WritePicture(const std::string& name, int w, int h) {
+    eng::Texture t(w, h);
+    t.Fill({200, 100, 50, 255});
+    ASSERT_TRUE(eng::WritePngFile(Data(name), t));
+  }
+  // The gallery panel as the menu has it: a hidden cell template, the list, the enlarged view.
+  eng::GameObject* BuildGallery() {
+    eng::GameObject* panel = h.Create("Gallery");
+    panel->SetActive(false);
+    eng::GameObject* enhanced = h.Create("Enhanced", panel);
+    enhanced->AddComponent<eng::Image>();
+    enhanced->AddComponent<game::EnhancedImage>();
+    enhanced->SetActive(false);
+    eng::GameObject* cell = h.Create("Cell", panel);
+    eng::GameObject* picture = h.Create("Picture", cell);
+    picture->AddComponent<eng::Image>();
+    auto* enhance = picture->AddComponent<game::DollGalleryEnhanceImage>();
+    enhance->enhImg = enhanced;
+    enhance->fullObj = cell;
+    cell->AddComponent<game::DollGalleryTemplateReferences>()->imageGO = picture;
+    cell->SetActive(false);
+    eng::GameObject* list = h.Create("List", panel);
+    auto* builder = list->AddComponent<game::GetDollGalleryImages>();
+    builder->imgPref = cell;
+    builder->childTo = list;
+    panel->SetActive(true);  // the list is built when the panel is first shown
+    return list;
+  }
+  std::vector<game::DollGalleryEnhanceImage*> Cells(eng::GameObject* list) {
+    std::vector<game::DollGalleryEnhanceImage*> out;
+    list->GetComponentsInChildren(out);
+    return out;
+  }
+  testing_support::Harness h;
+  std::unique_ptr<eng::SettingsStore> store;
+  platform::RecordingShareSheet sheet;
+};
+
+TEST_F(DollGalleryTest, ListsPicturesByProductNameAndSkipsWhatItCannotRead) {
+  const std::string product = eng::AppInfo::ProductName();
+  EXPECT_TRUE(Cells(BuildGallery()).empty()) << "an empty folder gives an empty list";
+
+  WritePicture(product + "3.png", 60, 100);
+  WritePicture(product + "1.png", 30, 50);
+  WritePicture("holiday.png", 10, 10);                                // no product name: not listed
+  std::ofstream(Data(product + "2.png")) << "not a picture";          // skipped with one log line
+  fs::create_directories(Data(product + " folder"));                  // not a file
+  std::ofstream(eng::AppInfo::CacheDir() / "shared img.png") << "x";  // lives in the cache folder
+  h.log().Clear();
+  auto cells = Cells(BuildGallery());
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_TRUE(h.log().Contains(Data(product + "3.png").string() + "  60x100"));
+  EXPECT_TRUE(h.log().Contains(Data(product + "1.png").string() + "  30x50"));
+  int skipped = 0;
+  for (auto& line : h.log().Texts()) skipped += line.starts_with("Doll gallery: skipped ");
+  EXPECT_EQ(skipped, 1);
+
+  // The cells show small copies kept in the cache; the next visit finds them there.
+  int kept = 0;
+  for (auto& e : fs::directory_iterator(game::GalleryPictures::ThumbnailFolder()))
+    kept += e.is_regular_file();
+  EXPECT_EQ(kept, 2);
+  h.log().Clear();
+  EXPECT_EQ(Cells(BuildGallery()).size(), 2u);
+  EXPECT_TRUE(h.log().Contains(Data(product + "3.png").string() + "  60x100")) << "the file's own size";
+}
+
+TEST_F(DollGalleryTest, BigPicturesAreShownFromASmallCopyAndEnlargedInFull) {
+  WritePicture(eng::AppInfo::ProductName() + "0.png", 1080, 1920);
+  auto cells = Cells(BuildGallery());
+  ASSERT_EQ(cells.size(), 1u);
+  const auto& thumb = cells[0]->gameObject().GetComponent<eng::Image>()->sprite->texture();
+  EXPECT_LE(thumb->width(), game::GalleryPictures::kThumbWidth);
+  EXPECT_LE(thumb->height(), game::GalleryPictures::kThumbHeight);
+
+  cells[0]->Enhance();
+  eng::GameObject* enhanced = cells[0]->enhImg.get();
+  EXPECT_TRUE(enhanced->activeSelf());
+  EXPECT_EQ(enhanced->GetComponent<eng::Image>()->sprite->texture()->width(), 1080);
+  EXPECT_EQ(enhanced->GetComponent<game::EnhancedImage>()->pic, cells[0]->imagePath);
+
+  auto* share = enhanced->AddComponent<game::DollGalleryShare>();
+  share->img = enhanced->GetComponent<eng::Image>();
+  share->Share();
+  h.Step(2);
+  ASSERT_EQ(sheet.requests.size(), 1u);
+  EXPECT_EQ(sheet.requests[0].file, eng::AppInfo::CacheDir() / "shared img.png");
+  EXPECT_EQ(eng::DecodeImageFile(sheet.requests[0].file)->width(), 1080) << "the full picture is shared";
+}
+
+TEST_F(DollGalleryTest, DeletingRemovesTheFileAndHidesTheCellButLeavesTheCounter) {
+  eng::Prefs::SetInt("iter", 2);
+  WritePicture(eng::AppInfo::ProductName() + "0.png", 40, 40);
+  WritePicture(eng::AppInfo::ProductName() + "1.png", 40, 40);
+  auto cells = Cells(BuildGallery());
+  ASSERT_EQ(cells.size(), 2u);
+  cells[0]->Enhance();
+  auto* enhanced = cells[0]->enhImg->GetComponent<game::EnhancedImage>();
+  const fs::path deleted = enhanced->pic;
+  enhanced->DeletePic();
+  EXPECT_FALSE(fs::exists(deleted));
+  EXPECT_FALSE(cells[0]->fullObj->activeSelf());
+  EXPECT_TRUE(cells[1]->fullObj->activeSelf());
+  EXPECT_TRUE(cells[0]->enhImg->activeSelf()) << "the enlarged view stays open";
+  EXPECT_EQ(eng::Prefs::GetInt("iter"), 2);
+  for (auto& e : fs::directory_iterator(game::GalleryPictures::ThumbnailFolder()))
+    EXPECT_FALSE(e.path().filename().string().starts_with(deleted.filename().string() + "."))
+        << "its copy goes too";
+  enhanced->DeletePic();  // gone already: nothing more happens
+  EXPECT_EQ(Cells(BuildGallery()).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The snapshot in the shipped game scene: numbering and file names, the final frame and its back
+// key, the exports, and the mended write failures (through a fault-injected file layer and a real
+// failed rename).
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/assets/FileIO.hpp"
+#include "engine/assets/ImageCodec.hpp"
+#include "engine/core/AppInfo.hpp"
+#include "engine/core/ServiceSlot.hpp"
+#include "engine/storage/Prefs.hpp"
+#include "game/SceneTable.hpp"
+#include "game/menu/BooleanCrutch.hpp"
+#include "game/photo/GalleryPictures.hpp"
+#include "game/photo/PhotoFiles.hpp"
+#include "game/photo/ShareManager.hpp"
+#include "platform/files/FaultyFileWriter.hpp"
+#include "platform/gallery/LocalDateTime.hpp"
+#include "platform/gallery/RecordingPhotoGallery.hpp"
+#include "platform/launch/DevCommands.hpp"
+#include "platform/share/RecordingShareSheet.hpp"
+#include "tests/game/GameSceneFixture.hpp"
+
+namespace game_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SnapshotTest : public GameSceneFixture {
+ protected:
+  SnapshotTest() {
+    eng::AppInfo::SetDataDir(h.tempDir() / "data");
+    eng::AppInfo::SetCacheDir(h.tempDir() / "cache");
+    eng::AppInfo::SetPicturesDir(h.tempDir() / "pictures");
+    eng::ServiceSlot<platform::FileWriter>::SetUnowned(&files);
+    eng::ServiceSlot<platform::PhotoGallery>::SetUnowned(&gallery);
+    eng::ServiceSlot<platform::ShareSheet>::SetUnowned(&sheet);
+    StartGame();
+  }
+  ~SnapshotTest() override {
+    eng::ServiceSlot<platform::FileWriter>::Reset();
+    eng::ServiceSlot<platform::PhotoGallery>::Reset();
+    eng::ServiceSlot<platform::ShareSheet>::Reset();
+    eng::AppInfo::ClearOverrides();
+  }
+  game::ShareManager& share() { return *h.engine().FindObjectOfType<game::ShareManager>(); }
+  // A tap on the camera; a final frame still up from an earlier photo is put away first (the
+  // player leaves it by its exits).
+  void Photo() {
+    h.engine().Find("Canvas/Photo/FinalFrame")->SetActive(false);
+    Tap(WardrobePath("TopBar/CameraButton"));
+    h.Step(4);
+  }
+  bool FinalFrameShown() { return h.engine().Find("Canvas/Photo/FinalFrame")->activeSelf(); }
+  bool WardrobeControlsShown() {
+    for (const char* p : {"TopBar", "SideButtons", "BottomPanel"})
+      if (!h.engine().Find(WardrobePath(p))->activeSelf()) return false;
+    return true;
+  }
+  int Iter() { return eng::Prefs::GetInt("iter", -1); }
+  fs::path Picture(int n) {
+    return h.tempDir() / "data" / (eng::AppInfo::ProductName() + std::to_string(n) + ".png");
+  }
+
+  platform::FaultyFileWriter files;
+  platform::RecordingPhotoGallery gallery;
+  platform::RecordingShareSheet sheet;
+};
+
+TEST_F(SnapshotTest, PicturesAreNumberedFromZeroAndTheCounterFollowsEachGoodWrite) {
+  EXPECT_FALSE(eng::Prefs::HasKey("iter"));
+  const auto before = h.Capture();
+  Photo();
+  EXPECT_TRUE(h.log().Contains("texture1080x1920"));
+  EXPECT_TRUE(h.log().Contains("Saved image to doll gallery"));
+  EXPECT_EQ(game::DollGalleryPicturePath(0), Picture(0));
+  auto picture = eng::DecodeImageFile(Picture(0));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width(), 1080);
+  EXPECT_EQ(picture->height(), 1920);
+  EXPECT_EQ(Iter(), 1);
+  EXPECT_TRUE(FinalFrameShown());
+  EXPECT_TRUE(WardrobeControlsShown()) << "the hidden objects are shown again";
+  // The camera button was hidden in the picture: its place differs from an ordinary frame.
+  const glm::vec2 c = *h.CentreOf(WardrobePath("TopBar/CameraButton"));
+  const eng::Color32 shown = before->GetPixel(int(c.x), int(c.y)),
+                     shot = picture->GetPixel(int(c.x), int(c.y));
+  EXPECT_FALSE(shown.r == shot.r && shown.g == shot.g && shown.b == shot.b);
+
+  int kept = 0;
+  for (auto& e : fs::directory_iterator(game::GalleryPictures::ThumbnailFolder()))
+    kept += e.path().filename().string().starts_with(Picture(0).filename().string() + ".");
+  EXPECT_EQ(kept, 1) << "the gallery's small copy is made right after the photo";
+
+  Photo();
+  EXPECT_TRUE(fs::exists(Picture(1)));
+  EXPECT_EQ(Iter(), 2);
+
+  eng::Prefs::DeleteAll();  // after "del prefs" numbering starts again and overwrites
+  Photo();
+  EXPECT_EQ(Iter(), 1);
+  EXPECT_TRUE(fs::exists(Picture(0)));
+}
+
+TEST_F(SnapshotTest, AFailedWriteKeepsTheOldFileAndTheCounterAndTheGameGoesOn) {
+  using Fault = platform::FaultyFileWriter::Fault;
+  struct Case {
+    Fault fault;
+    const char* reason;
+  };
+  for (Case c :
+       {Case{Fault::DiskFull, "No space left on device"}, Case{Fault::WriteError, "Input/output error"},
+        Case{Fault::RenameFailed, "rename: Permission denied"}}) {
+    eng::Prefs::DeleteAll();
+    fs::create_directories(Picture(0).parent_path());
+    std::ofstream(Picture(0)) << "an older picture";
+    files.fault = c.fault;
+    h.log().Clear();
+    Photo();
+    EXPECT_EQ(Iter(), 0) << c.reason;
+    EXPECT_FALSE(FinalFrameShown()) << c.reason;
+    EXPECT_TRUE(WardrobeControlsShown()) << c.reason;
+    EXPECT_FALSE(h.log().Contains("Saved image to doll gallery"));
+    bool logged = false;
+    for (auto& line : h.log().Texts()) logged |= line.find(c.reason) != std::string::npos;
+    EXPECT_TRUE(logged) << "the log says why: " << c.reason;
+    auto bytes = eng::ReadFileBytes(Picture(0));
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "an older picture") << c.reason;
+  }
+  files.fault = Fault::None;
+  Photo();
+  EXPECT_EQ(Iter(), 1) << "the next photo works";
+  EXPECT_TRUE(FinalFrameShown());
+}
+
+TEST_F(SnapshotTest, ARealFailedRenameLeavesNoTemporaryFile) {
+  eng::ServiceSlot<platform::FileWriter>::Reset();    // the real disk
+  fs::create_directories(Picture(0) / "in the way");  // a folder where the picture should go
+  Photo();
+  EXPECT_EQ(Iter(), 0);
+  EXPECT_TRUE(WardrobeControlsShown());
+  int files = 0;
+  for (auto& e : fs::directory_iterator(Picture(0).parent_path()))
+    files += e.is_regular_file() && e.path().filename().string()[0] == '.';
+  EXPECT_EQ(files, 0) << "no temporary file is left behind";
+}
+
+TEST_F(SnapshotTest, TheSaveImageCommandOnlyHidesTheControls) {
+  ASSERT_TRUE(platform::DevCommands::Run("save image"));
+  EXPECT_FALSE(h.engine().Find(WardrobePath("TopBar"))->activeSelf());
+  h.Step(3);
+  EXPECT_FALSE(fs::exists(Picture(0))) << "no picture without the camera";
+}
+
+TEST_F(SnapshotTest, SaveAndShareUseTheLastShot) {
+  Photo();
+  share().OnDownload();
+  h.Step(2);
+  ASSERT_EQ(gallery.saved.size(), 1u);
+  EXPECT_EQ(gallery.saved[0].album, eng::AppInfo::ProductName());
+  EXPECT_EQ(gallery.saved[0].fileName, share().deviceGalleryName());
+  EXPECT_EQ(gallery.saved[0].width, 1080);
+  const std::string& name = share().deviceGalleryName();
+  EXPECT_TRUE(name.ends_with(".png"));
+  EXPECT_EQ(name.find('/'), std::string::npos);
+  EXPECT_TRUE(h.log().Contains(name));
+
+  for (int i = 0; i < 2; ++i) {
+    share().OnShare();
+    h.Step(3);
+  }
+  const fs::path shared = h.tempDir() / "cache" / "shared img.png";
+  ASSERT_EQ(sheet.requests.size(), 2u);
+  EXPECT_EQ(sheet.requests[1].file, shared);
+  EXPECT_EQ(sheet.requests[1].subject, eng::AppInfo::ProductName());
+  EXPECT_TRUE(sheet.requests[1].text.starts_with("Check this out! -> https://"));
+  EXPECT_TRUE(sheet.requests[1].text.ends_with("/store/apps/details?id=" + eng::AppInfo::BundleId()));
+  auto copy = eng::DecodeImageFile(shared);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->width(), 1080);
+}
+
+TEST_F(SnapshotTest, TheFinalFramesBackKeyLeavesLikeItsExitsAndTheGalleryExitRaisesTheFlag) {
+  Photo();
+  Back();
+  EXPECT_TRUE(h.engine().Find("Canvas/Photo/FinalFrame/Filler")->activeSelf());
+  h.StepSeconds(1.4f);
+  EXPECT_EQ(h.engine().activeScene(), game::SceneTable::Number("game"));
+  h.StepSeconds(0.2f);
+  EXPECT_EQ(h.engine().activeScene(), game::SceneTable::Number("menu"));
+
+  StartGame();
+  Photo();
+  Tap("Canvas/Photo/FinalFrame/Gallery/Icon");
+  game::BooleanCrutch* keeper = game::BooleanCrutch::Keeper(h.engine());
+  ASSERT_NE(keeper, nullptr) << "made at once when the game was started without the menu";
+  EXPECT_TRUE(keeper->fromFinalScreen);
+  EXPECT_EQ(keeper->gameObject().parent(), nullptr);
+  h.StepSeconds(1.6f);
+  EXPECT_EQ(h.engine().activeScene(), game::SceneTable::Number("menu"));
+  EXPECT_EQ(h.engine().Find("Canvas"), nullptr) << "nothing of the game scene is kept alive";
+}
+
+TEST(PhotoFilesTest, DeviceGalleryNamesKeepEverythingButSlashes) {
+  EXPECT_EQ(game::DeviceGalleryName("12/24/2026 1:35:07 PM"), "12-24-2026 1:35:07 PM.png");
+  EXPECT_EQ(game::DeviceGalleryName("24.12.2026 13:35:07"), "24.12.2026 13:35:07.png");
+  std::tm tm{};
+  tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 24, tm.tm_hour = 13, tm.tm_min = 5, tm.tm_sec = 9,
+  tm.tm_isdst = -1;
+  EXPECT_EQ(platform::LocalDateTimeText(std::mktime(&tm), "C"), "12/24/26 13:05:09");
+  EXPECT_EQ(platform::LocalDateTimeText(std::mktime(&tm), "no_SUCH.locale"), "12/24/26 13:05:09");
+}
+
+}  // namespace
+}  // namespace game_test

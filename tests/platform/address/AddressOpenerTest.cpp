@@ -1,0 +1,109 @@
+// Addresses: which ones may be opened, the store links and their web pages, the desktop opener's
+// argument vector and its fallback, and that helpers get their arguments without a shell.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "BuildSettings.hpp"
+#include "engine/core/ServiceSlot.hpp"
+#include "platform/address/DesktopAddressOpener.hpp"
+#include "platform/address/RecordingAddressOpener.hpp"
+#include "platform/address/StoreLinks.hpp"
+#include "platform/process/ProcessLauncher.hpp"
+
+namespace {
+
+using platform::AddressOpener;
+
+TEST(AddressOpenerTest, OnlySchemeAddressesWithoutSpacesOrControlsAreOpenable) {
+  struct Case {
+    const char* address;
+    bool ok;
+  };
+  for (Case c :
+       {Case{"https://wardrobe.town/Privacy-policy.html", true}, Case{"market://details?id=a.b", true},
+        Case{"mailto:someone@example.org", true}, Case{"--help", false}, Case{"-x:y", false}, Case{"", false},
+        Case{"nocolon", false}, Case{"https://a b", false}, Case{"https://a\nb", false},
+        Case{"1http://x", false}, Case{"http:", false}, Case{"ht$p://x", false}}) {
+    EXPECT_EQ(AddressOpener::IsOpenableAddress(c.address), c.ok) << c.address;
+  }
+}
+
+TEST(AddressOpenerTest, StoreLinksAndTheirWebPages) {
+  EXPECT_EQ(platform::StoreLink("com.example.app"), "market://details?id=com.example.app");
+  EXPECT_EQ(platform::StoreWebPageFor("market://details?id=com.example.app"),
+            std::string(build_settings::kStoreDetailsUrl) + "?id=com.example.app");
+  EXPECT_EQ(platform::StoreWebPageFor("https://example.org"), std::nullopt);
+  EXPECT_EQ(platform::StoreWebPageFor("market://details?id=a&b=c"), std::nullopt);
+  EXPECT_EQ(platform::OwnStoreLink(), std::string("market://details?id=") + build_settings::kBundleId);
+  EXPECT_TRUE(platform::OwnStoreWebPage().ends_with(std::string("/store/apps/details?id=") +
+                                                    build_settings::kBundleId));
+  for (const char* bad : {"", "a b", "a/b", "a;b", "-x"}) EXPECT_FALSE(platform::IsBundleId(bad)) << bad;
+  EXPECT_TRUE(platform::IsBundleId("town.wardrobe_2.game"));
+}
+
+TEST(AddressOpenerTest, DesktopOpenerPassesOneArgumentAndFallsBackToTheStoreWebPage) {
+  std::vector<std::vector<std::string>> started;
+  bool handler = false;
+  platform::DesktopAddressOpener opener(
+      [&](const std::vector<std::string>& argv, std::string*) {
+        started.push_back(argv);
+        return true;
+      },
+      [&](const std::string& scheme) { return scheme == "market" && handler; });
+  EXPECT_TRUE(opener.Open("market://details?id=com.example.app"));
+  handler = true;
+  EXPECT_TRUE(opener.Open("market://details?id=com.example.app"));
+  EXPECT_TRUE(opener.Open("https://example.org/a?b=1&c=2;d"));
+  EXPECT_FALSE(opener.Open("--help"));
+  const std::string web = std::string(build_settings::kStoreDetailsUrl) + "?id=com.example.app";
+  EXPECT_EQ(started,
+            (std::vector<std::vector<std::string>>{{"xdg-open", web},
+                                                   {"xdg-open", "market://details?id=com.example.app"},
+                                                   {"xdg-open", "https://example.org/a?b=1&c=2;d"}}));
+
+  platform::DesktopAddressOpener failing(
+      [](const std::vector<std::string>&, std::string* e) {
+        *e = "xdg-open: No such file or directory";
+        return false;
+      },
+      [](const std::string&) { return true; });
+  EXPECT_FALSE(failing.Open("https://example.org"))
+      << "a helper that cannot start is a failure, not a success";
+}
+
+TEST(AddressOpenerTest, OpenAddressGoesThroughTheSlot) {
+  EXPECT_FALSE(platform::OpenAddress("https://example.org")) << "no opener set";
+  platform::RecordingAddressOpener fake;
+  eng::ServiceSlot<AddressOpener>::SetUnowned(&fake);
+  EXPECT_TRUE(platform::OpenAddress("https://example.org"));
+  EXPECT_FALSE(platform::OpenAddress("-h"));
+  eng::ServiceSlot<AddressOpener>::Reset();
+  EXPECT_EQ(fake.opened, std::vector<std::string>{"https://example.org"});
+}
+
+TEST(ProcessLauncherTest, ArgumentsReachTheProgramUnchangedAndWithoutAShell) {
+  const std::string tricky = "a b; echo injected $(id) `id` > /dev/null & 'q'";
+  auto out = platform::ProcessLauncher::Run({"printf", "%s", tricky});
+  ASSERT_TRUE(out);
+  EXPECT_EQ(*out, tricky);
+  std::string error;
+  EXPECT_FALSE(platform::ProcessLauncher::Start({"no-such-program-wardrobe-town"}, &error));
+  EXPECT_NE(error, "");
+  EXPECT_FALSE(platform::ProcessLauncher::Run({"false"}));
+  EXPECT_FALSE(platform::ProcessLauncher::Run({"sleep", "5"}, 0.2)) << "a helper that hangs is stopped";
+  EXPECT_TRUE(platform::ProcessLauncher::IsAvailable("sh"));
+  EXPECT_FALSE(platform::ProcessLauncher::IsAvailable("no-such-program-wardrobe-town"));
+  EXPECT_TRUE(platform::ProcessLauncher::Start({"true"}));
+}
+
+TEST(ProcessLauncherTest, HelpersGetNoneOfTheGamesOpenFiles) {
+  const int fd = ::open("/dev/null", O_RDONLY);  // an open file without close-on-exec
+  ASSERT_GE(fd, 3);
+  auto out = platform::ProcessLauncher::Run({"sh", "-c", "ls /proc/$$/fd"});
+  ::close(fd);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(*out, "0\n1\n2\n");
+}
+
+}  // namespace
