@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 jobs=${WT_JOBS:-$(nproc 2>/dev/null || echo 2)}
-[ "$jobs" -gt 4 ] && jobs=4
+[ "$jobs" -gt 8 ] && jobs=8
 export WT_JOBS=$jobs
 
 cmake --preset default

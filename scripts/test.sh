@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test (normal build, then a short fuzz run of
 # every fuzz target unless WT_SKIP_FUZZ=1, then the AddressSanitizer + UndefinedBehaviorSanitizer
-# build unless WT_SKIP_ASAN=1).
+# build unless WT_SKIP_ASAN=1; the sanitizer pass leaves out the end-to-end runs in a real window,
+# which the normal pass has run, as they only wait on the X server there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/build.sh
 jobs=${WT_JOBS:-$(nproc 2>/dev/null || echo 2)}
-[ "$jobs" -gt 4 ] && jobs=4
+[ "$jobs" -gt 8 ] && jobs=8
 ctest --preset default -j "$jobs"
 
 if [ "${WT_SKIP_FUZZ:-0}" != "1" ]; then
@@ -17,5 +18,5 @@ fi
 if [ "${WT_SKIP_ASAN:-0}" != "1" ]; then
   cmake --preset asan
   cmake --build --preset asan -j "$jobs"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j "$jobs"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j "$jobs" -LE window
 fi
