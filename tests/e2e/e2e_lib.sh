@@ -58,6 +58,18 @@ wait_log() {
   fail "no log line \"$text\" within ${limit}s"
 }
 
+# count_log TEXT: how many lines of $log contain TEXT (a script may redefine it, say to count
+# whole lines); wait_count TEXT N [SECONDS]: waits until count_log TEXT gives at least N.
+count_log() { grep -cF -- "$1" "$log" || true; }
+wait_count() {
+  local i
+  for i in $(seq 1 $((${3:-30} * 10))); do
+    [ "$(count_log "$1")" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "fewer than $2 log lines \"$1\""
+}
+
 # wait_exit SECONDS: waits for the game to end and sets game_status.
 wait_exit() {
   local limit=$1 i

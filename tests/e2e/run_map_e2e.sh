@@ -40,15 +40,6 @@ click() {
   # shellcheck disable=SC2086
   xdotool mousemove --window "$win" $p mousedown 1 sleep 0.05 mouseup 1
 }
-count_log() { grep -cF -- "$1" "$log" || true; }
-wait_count() {
-  local i
-  for i in $(seq 1 $((${3:-20} * 10))); do
-    [ "$(count_log "$1")" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "fewer than $2 log lines \"$1\""
-}
 # glance NAME: dumps the window once it has been drawn (the map never stands still: the newest
 # shop rocks).
 glance() {

@@ -14,22 +14,15 @@ source "$here/e2e_lib.sh"
 e2e_window_setup
 
 log=$work/menu.log
+# The banner of the simulated network would come in after a moment and change the screens
+# compared here: this run is about the menu, so it has no ads.
 start_game() {
-  WT_CONTENT_DIR=$content "$game" --data-dir "$work/data" --cache-dir "$work/cache" --log "$log" \
+  WT_CONTENT_DIR=$content "$game" --ads off --data-dir "$work/data" --cache-dir "$work/cache" --log "$log" \
     --frames 100000 2>>"$work/menu.err" &
   game_pid=$!
   wait_log "$log" "Scene 0 loaded" 60
   win=$(xdotool search --sync --onlyvisible --name '^Wardrobe Town$' | head -n1)
   [ -n "$win" ] || fail "no window titled Wardrobe Town"
-}
-count_log() { grep -cF -- "$1" "$log" || true; }
-wait_count() {
-  local i
-  for i in $(seq 1 300); do
-    [ "$(count_log "$1")" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "fewer than $2 log lines \"$1\""
 }
 click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 escape() { xdotool key --window "$win" Escape; }

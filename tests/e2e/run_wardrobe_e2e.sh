@@ -22,17 +22,8 @@ wait_log "$log" "stickers/hair/hair_3" 60  # start-up done: the default hair is 
 win=$(xdotool search --sync --onlyvisible --name '^Wardrobe Town$' | head -n1)
 [ -n "$win" ] || fail "no window titled Wardrobe Town"
 
-# count_log TEXT: how many lines equal "[I] TEXT".
+# count_log TEXT: how many lines equal "[I] TEXT" (wait_count, from e2e_lib.sh, waits on it).
 count_log() { grep -cxF -- "[I] $1" "$log" || true; }
-# wait_count TEXT N: waits until at least N such lines.
-wait_count() {
-  local i
-  for i in $(seq 1 300); do
-    [ "$(count_log "$1")" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "fewer than $2 log lines \"$1\""
-}
 # wait_count_all TEXT N: waits until at least N lines contain TEXT.
 wait_count_all() {
   local i

@@ -11,27 +11,12 @@
 namespace game_test {
 
 GameSceneFixture::GameSceneFixture() {
-  eng::RegisterEngineTypes();
-  game::RegisterGameTypes();
-  store = eng::SettingsStore::Open(h.tempDir() / "settings.sqlite3");
-  eng::Prefs::Install(store.get());
-  audio = std::make_shared<eng::RecordingAudioDevice>();
-  eng::AudioDevice::Install(audio);
   ads = std::make_shared<platform::RecordingAdNetwork>(h.engine());
   eng::ServiceSlot<platform::AdNetwork>::Set(ads);
-  // The menu is an empty stand-in here, so that leaving the wardrobe is cheap.
-  h.engine().RegisterScene(game::SceneTable::Number("menu"), [](eng::Engine& e, std::string&) {
-    return std::vector<std::shared_ptr<eng::GameObject>>{e.CreateDetached("MenuStandIn")};
-  });
-  const game::SceneEntry* gameScene = game::SceneTable::Find("game");
-  h.engine().RegisterScene(gameScene->number,
-                           eng::SceneFile::Loader(eng::Resources::Root(), std::string(gameScene->file)));
 }
 
 GameSceneFixture::~GameSceneFixture() {
   eng::ServiceSlot<platform::AdNetwork>::Reset();
-  eng::Prefs::Install(nullptr);
-  eng::AudioDevice::Install(nullptr);
 }
 
 game::GameModel& GameSceneFixture::model() {

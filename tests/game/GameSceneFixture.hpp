@@ -16,6 +16,7 @@
 #include "game/wardrobe/ClothImage.hpp"
 #include "game/wardrobe/GameManager.hpp"
 #include "platform/ads/RecordingAdNetwork.hpp"
+#include "tests/game/SceneTestServices.hpp"
 #include "tests/support/UiHarness.hpp"
 
 namespace game_test {
@@ -52,8 +53,9 @@ class GameSceneFixture : public ::testing::Test {
   static std::string WardrobePath(const std::string& rest) { return "Canvas/Wardrobe/" + rest; }
 
   testing_support::UiHarness h;
-  std::unique_ptr<eng::SettingsStore> store;
-  std::shared_ptr<eng::RecordingAudioDevice> audio;
+  SceneTestServices services{h, "game"};
+  std::unique_ptr<eng::SettingsStore>& store = services.store;
+  std::shared_ptr<eng::RecordingAudioDevice>& audio = services.audio;
   // The ad network of the run: a recording fake that answers only what a test tells it to.
   std::shared_ptr<platform::RecordingAdNetwork> ads;
 };

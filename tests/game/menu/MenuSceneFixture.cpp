@@ -12,25 +12,11 @@
 namespace game_test {
 
 MenuSceneFixture::MenuSceneFixture() {
-  eng::RegisterEngineTypes();
-  game::RegisterGameTypes();
-  store = eng::SettingsStore::Open(h.tempDir() / "settings.sqlite3");
-  eng::Prefs::Install(store.get());
-  audio = std::make_shared<eng::RecordingAudioDevice>();
-  eng::AudioDevice::Install(audio);
   eng::ServiceSlot<platform::AddressOpener>::SetUnowned(&opener);
-  const game::SceneEntry* menuScene = game::SceneTable::Find("menu");
-  h.engine().RegisterScene(menuScene->number,
-                           eng::SceneFile::Loader(eng::Resources::Root(), std::string(menuScene->file)));
-  h.engine().RegisterScene(game::SceneTable::Number("game"), [](eng::Engine& e, std::string&) {
-    return std::vector<std::shared_ptr<eng::GameObject>>{e.CreateDetached("GameStandIn")};
-  });
 }
 
 MenuSceneFixture::~MenuSceneFixture() {
   eng::ServiceSlot<platform::AddressOpener>::Reset();
-  eng::Prefs::Install(nullptr);
-  eng::AudioDevice::Install(nullptr);
 }
 
 void MenuSceneFixture::LoadMenu() {

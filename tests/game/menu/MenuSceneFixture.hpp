@@ -11,6 +11,7 @@
 #include "engine/storage/SettingsStore.hpp"
 #include "game/menu/MenuManager.hpp"
 #include "platform/address/RecordingAddressOpener.hpp"
+#include "tests/game/SceneTestServices.hpp"
 #include "tests/support/UiHarness.hpp"
 
 namespace game_test {
@@ -29,8 +30,9 @@ class MenuSceneFixture : public ::testing::Test {
   bool Shown(const std::string& path);
 
   testing_support::UiHarness h{540, 960};
-  std::unique_ptr<eng::SettingsStore> store;
-  std::shared_ptr<eng::RecordingAudioDevice> audio;
+  SceneTestServices services{h, "menu"};
+  std::unique_ptr<eng::SettingsStore>& store = services.store;
+  std::shared_ptr<eng::RecordingAudioDevice>& audio = services.audio;
   platform::RecordingAddressOpener opener;
 };
 
