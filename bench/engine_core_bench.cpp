@@ -64,6 +64,7 @@ std::filesystem::path WriteScene(int objects) {
 
 void BM_Load500ObjectSceneFile(benchmark::State& state) {
   eng::Log::SetConsole(false);
+  eng::RegisterTypes<Spinner>();
   auto dir = WriteScene(500);
   for (auto _ : state) {
     eng::Engine engine;
