@@ -89,7 +89,8 @@ void Ads::Awake() {
   StartCoroutine(WaitForInit());
 }
 
-eng::Routine Ads::WaitForInit() {
+eng::Routine Ads::WaitForInit(float delay) {
+  if (delay > 0) co_await eng::Seconds{delay};
   for (;;) {
     platform::AdNetwork* n = Network();
     if (n && n->IsInitialized()) break;
@@ -169,7 +170,7 @@ void Ads::OnBannerLoaded() {
 
 void Ads::OnBannerError(const std::string& message) {
   eng::Log::Info("Banner Error: " + message);
-  StartCoroutine(WaitForInit());
+  StartCoroutine(WaitForInit(kBannerRetrySeconds));
 }
 
 void Ads::OnInitializationComplete() {

@@ -25,6 +25,10 @@ namespace game {
 
 class Ads : public eng::Component {
  public:
+  // A banner that failed to load is asked for again after this long, not in the very next
+  // frame: a network that has no banner would otherwise be asked (and log) every frame.
+  static constexpr float kBannerRetrySeconds = 30.0f;
+
   using OnUnlock = eng::Event<>;
 
   // Placement ids, as configured for this game on the network's side.
@@ -86,7 +90,8 @@ class Ads : public eng::Component {
   bool Supported() const;
   // Shows a placement and at once asks for the next ad of it.
   void ShowAndReload(const std::string& placementId);
-  eng::Routine WaitForInit();
+  // Waits `delay` seconds, then until the network is up, then loads and shows the banner.
+  eng::Routine WaitForInit(float delay = 0.0f);
   void RewardedResultToUnclockCurrentUnitorn(platform::ShowCompletionState state);
   void RewardedAddMoney(platform::ShowCompletionState state);
   void RewardedRevealHint(platform::ShowCompletionState state);

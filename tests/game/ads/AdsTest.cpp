@@ -58,10 +58,12 @@ TEST_F(AdsTest, StartsTheNetworkAsksForEveryPlacementAndWaitsForItBeforeTheBanne
   EXPECT_TRUE(h.log().Contains("Banner loaded"));
   EXPECT_EQ(ads->Count(Op::ShowBanner), 2);
 
-  // A banner error loads it again.
+  // A banner error loads it again, after a pause rather than in every frame.
   ads->BannerError("no fill");
   h.Step(2);
   EXPECT_TRUE(h.log().Contains("Banner Error: no fill"));
+  EXPECT_EQ(ads->Count(Op::LoadBanner), 1) << "not at once";
+  h.StepSeconds(game::Ads::kBannerRetrySeconds + 0.1f);
   EXPECT_EQ(ads->Count(Op::LoadBanner), 2);
 }
 
