@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "engine/core/ServiceSlot.hpp"
 
 namespace eng {
 
@@ -31,6 +34,23 @@ struct FdCloser {
     return r;
   }
 };
+
+// The errno a test wants `step` to fail with, or 0.
+int InjectedFault(FileStep step, const std::filesystem::path& target) {
+  FileFaults* faults = ServiceSlot<FileFaults>::Get();
+  return faults ? faults->Inject(step, target) : 0;
+}
+
+// Runs one step of a write: the fault a test injected, else the system call. -1 with errno set
+// on failure, as the system call gives.
+template <class Call>
+auto Step(FileStep step, const std::filesystem::path& target, Call call) {
+  if (const int fault = InjectedFault(step, target)) {
+    errno = fault;
+    return static_cast<decltype(call())>(-1);
+  }
+  return call();
+}
 
 }  // namespace
 
@@ -73,13 +93,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
   }
   // The temporary file sits in the same folder so the final rename never crosses file systems.
   std::string tempName = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-  FdCloser file{::mkstemp(tempName.data())};
+  FdCloser file{Step(FileStep::Create, path, [&] { return ::mkstemp(tempName.data()); })};
   if (file.fd < 0) {
-    SetError(error, ErrnoText());
+    SetError(error, "creating a temporary file: " + ErrnoText());
     return false;
   }
-  auto fail = [&](const std::string& what) {
-    SetError(error, what);
+  auto fail = [&](const char* step) {
+    SetError(error, std::string(step) + ": " + ErrnoText());
     if (file.fd >= 0) file.Release();
     ::unlink(tempName.c_str());
     return false;
@@ -87,19 +107,22 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
   const uint8_t* p = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
-    const ssize_t n = ::write(file.fd, p, left);
+    const size_t chunk = std::min(left, kFileWriteChunk);
+    const ssize_t n = Step(FileStep::Write, path, [&] { return ::write(file.fd, p, chunk); });
     if (n < 0) {
       if (errno == EINTR) continue;
-      return fail(ErrnoText());
+      return fail("writing");
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
   // mkstemp makes the file private to the owner; a kept picture is an ordinary user file.
-  if (::fchmod(file.fd, 0644) != 0) return fail(ErrnoText());
-  if (::fsync(file.fd) != 0) return fail(ErrnoText());
-  if (file.Release() != 0) return fail(ErrnoText());
-  if (::rename(tempName.c_str(), path.c_str()) != 0) return fail(ErrnoText());
+  if (::fchmod(file.fd, 0644) != 0) return fail("setting its permissions");
+  if (Step(FileStep::Sync, path, [&] { return ::fsync(file.fd); }) != 0)
+    return fail("flushing it to the disk");
+  if (Step(FileStep::Close, path, [&] { return file.Release(); }) != 0) return fail("closing it");
+  if (Step(FileStep::Rename, path, [&] { return ::rename(tempName.c_str(), path.c_str()); }) != 0)
+    return fail("renaming it into place");
   // The new name is only safe from a power cut once the folder is on the disk too. Some file
   // systems cannot flush a folder; the file itself is in place either way.
   const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <system_error>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -292,15 +293,39 @@ std::filesystem::path SettingsFile::MoveAside(const std::filesystem::path& file,
        std::filesystem::exists(aside, ec) || std::filesystem::exists(WithSuffix(aside, "-wal"), ec); ++n) {
     aside = base + "-" + std::to_string(n);
   }
+  // The journal files belong to the damaged copy: they travel with it, or nothing moves. Left
+  // behind, a write-ahead journal would be read into the fresh database and missed by the copy.
+  std::vector<std::string> journals;
+  for (const char* suffix : kJournalFiles) {
+    const std::filesystem::path journal = WithSuffix(file, suffix);
+    const bool there = std::filesystem::exists(std::filesystem::symlink_status(journal, ec));
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+      error = "cannot look at its journal " + journal.string() + ": " + ec.message();
+      return {};
+    }
+    if (there) journals.push_back(suffix);
+  }
   std::filesystem::rename(file, aside, ec);
   if (ec) {
     error = "cannot rename it: " + ec.message();
     return {};
   }
-  // The journal files belong to the damaged copy: a fresh database must not pick them up.
-  for (const char* suffix : kJournalFiles) {
-    const std::filesystem::path journal = WithSuffix(file, suffix);
-    if (std::filesystem::exists(journal, ec)) std::filesystem::rename(journal, WithSuffix(aside, suffix), ec);
+  for (size_t i = 0; i < journals.size(); ++i) {
+    std::filesystem::rename(WithSuffix(file, journals[i]), WithSuffix(aside, journals[i]), ec);
+    if (!ec) continue;
+    error = "cannot rename its journal " + WithSuffix(file, journals[i]).string() + ": " + ec.message();
+    // Put back what moved, so the file and its journal stay together where they were.
+    std::error_code back;
+    for (size_t j = i; j-- > 0;) {
+      std::error_code one;
+      std::filesystem::rename(WithSuffix(aside, journals[j]), WithSuffix(file, journals[j]), one);
+      if (one) back = one;
+    }
+    std::error_code mainBack;
+    std::filesystem::rename(aside, file, mainBack);
+    if (mainBack) back = mainBack;
+    if (back) error += "; could not put it back (" + back.message() + "), the file is now " + aside.string();
+    return {};
   }
   return aside;
 }

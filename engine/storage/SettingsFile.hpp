@@ -41,7 +41,9 @@ class SettingsFile {
   // A missing file reads as empty.
   static FileResult ReadOnly(const std::filesystem::path& file, SettingValues& out);
   // Renames a damaged file, and the journal files next to it, to "<file>.damaged-<UTC time>" so it
-  // is kept for inspection. Returns the new path, or an empty path with `error` set.
+  // is kept for inspection. Returns the new path, or an empty path with `error` set; then nothing
+  // has moved (a journal that cannot follow the file brings the file back), unless putting it back
+  // failed too, which `error` tells with the file's new place.
   static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
 
   ~SettingsFile();

@@ -86,7 +86,12 @@ void SettingsStore::OpenFile() {
 
 void SettingsStore::OpenFresh() {
   writable_ = true;  // the damaged file is gone, so nothing of the player's can be overwritten
-  if (FileResult r = SettingsFile::Open(file_, db_); !r.ok()) db_.reset();
+  if (FileResult r = SettingsFile::Open(file_, db_); !r.ok()) {
+    db_.reset();
+    writesFailing_ = true;  // this line is the warning; the next success is logged
+    Log::Warning("Cannot start a fresh settings file " + file_.string() + " (" + r.message +
+                 "); changes are kept in memory and written as soon as it can be made");
+  }
 }
 
 bool SettingsStore::SetAside(const std::string& reason) {

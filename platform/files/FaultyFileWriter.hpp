@@ -1,42 +1,69 @@
-// FaultyFileWriter: the test fake of the file writer. It fails the writes it is told to fail
-// with the reason a real disk would give, and passes the others to the disk; every call is kept.
+// FaultyFileWriter: the test fake of the file writer. Its writes go to the disk through the
+// engine's file layer (eng::WriteFileAtomically) with the fault it is told to inject at the step
+// where a real disk fails: a full or broken disk while the bytes are written, a failed flush, a
+// refused rename at the end. So the real temporary file, clean-up and error text are exercised.
+// Every path asked for is kept.
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
+#include "engine/assets/FileIO.hpp"
+#include "engine/core/ServiceSlot.hpp"
 #include "platform/files/FileWriter.hpp"
 
 namespace platform {
 
-class FaultyFileWriter : public FileWriter {
+class FaultyFileWriter : public FileWriter, private eng::FileFaults {
  public:
-  enum class Fault { None, DiskFull, WriteError, RenameFailed };
+  enum class Fault { None, DiskFull, WriteError, SyncError, RenameFailed };
 
   bool WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                        std::string* error) override {
     paths.push_back(path);
-    switch (fault) {
+    eng::ServiceSlot<eng::FileFaults>::SetUnowned(this);
+    const bool written = eng::WriteFileAtomically(path, bytes, error);
+    eng::ServiceSlot<eng::FileFaults>::Reset();
+    return written;
+  }
+
+  // The reason the failed write gives for `f`.
+  static const char* Reason(Fault f) {
+    switch (f) {
       case Fault::None:
-        return disk.WriteAtomically(path, bytes, error);
+        break;
       case Fault::DiskFull:
-        if (error) *error = "No space left on device";
-        return false;
+        return "writing: No space left on device";
       case Fault::WriteError:
-        if (error) *error = "Input/output error";
-        return false;
+        return "writing: Input/output error";
+      case Fault::SyncError:
+        return "flushing it to the disk: Input/output error";
       case Fault::RenameFailed:
-        if (error) *error = "rename: Permission denied";
-        return false;
+        return "renaming it into place: Permission denied";
     }
-    return false;
+    return "";
   }
 
   Fault fault = Fault::None;
   std::vector<std::filesystem::path> paths;
 
  private:
-  DiskFileWriter disk;
+  int Inject(eng::FileStep step, const std::filesystem::path&) override {
+    switch (fault) {
+      case Fault::None:
+        return 0;
+      case Fault::DiskFull:
+        return step == eng::FileStep::Write ? ENOSPC : 0;
+      case Fault::WriteError:
+        return step == eng::FileStep::Write ? EIO : 0;
+      case Fault::SyncError:
+        return step == eng::FileStep::Sync ? EIO : 0;
+      case Fault::RenameFailed:
+        return step == eng::FileStep::Rename ? EACCES : 0;
+    }
+    return 0;
+  }
 };
 
 }  // namespace platform

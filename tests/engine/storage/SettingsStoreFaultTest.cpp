@@ -101,6 +101,36 @@ TEST_P(SettingsStoreFaultTest, TheFileNeverHoldsHalfABatch) {
   EXPECT_TRUE(test::DamagedCopies(file_).empty());
 }
 
+// A first start on a disk that fails: the fresh file cannot be made, which is never taken for
+// damage; the run keeps its values and writes them all once the disk works.
+TEST_P(SettingsStoreFaultTest, AFirstStartOnAFailingDiskKeepsEveryValueForTheDiskThatWorksAgain) {
+  test::FaultyVfs vfs;
+  vfs.Inject(GetParam().fault);
+  LogCapture log;
+  auto store = SettingsStore::Open(file_);
+  store->DeferWrites(true);
+  store->SetInt("money", 100);
+  store->SetInt("hair_3", 1);
+  store->Commit();
+  store->SetInt("money", 70);
+  store->Commit();
+  EXPECT_EQ(store->GetInt("money"), 70);
+  EXPECT_EQ(Count(log, LogLevel::Warning, "damaged"), 0);
+  EXPECT_LE(log.Lines().size(), 2u) << "a warning at open and at most one for the writes";
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.level, LogLevel::Warning) << line.text;
+
+  vfs.Inject(Fault::None);
+  store->SetInt("iter", 1);
+  store->Commit();
+  EXPECT_EQ(store->UnsavedChanges(), 0u);
+  store.reset();
+  auto reopened = SettingsStore::Open(file_);
+  EXPECT_EQ(reopened->GetInt("money"), 70);
+  EXPECT_EQ(reopened->GetInt("hair_3"), 1);
+  EXPECT_EQ(reopened->GetInt("iter"), 1);
+  EXPECT_TRUE(test::DamagedCopies(file_).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, SettingsStoreFaultTest,
                          ::testing::Values(FaultCase{"DiskFull", Fault::DiskFull},
                                            FaultCase{"WriteError", Fault::WriteError},

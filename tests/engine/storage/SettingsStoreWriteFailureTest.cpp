@@ -1,7 +1,6 @@
 // Writes that cannot reach the file: one warning when they start failing and one line when they work
 // again, the values stay visible for the run, the file on disk is never mistaken for a damaged one,
 // and the changes are written once the file can be.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,27 +67,8 @@ TEST_F(SettingsStoreWriteFailureTest, UnwritableFolderKeepsValuesAndSavesThemOnc
   EXPECT_EQ(log.Lines().size(), 3u);
 }
 
-// Checks inside a forked child, which cannot report through gtest: print and exit non-zero.
-#define CHILD_REQUIRE(cond)                                           \
-  do {                                                                \
-    if (!(cond)) {                                                    \
-      std::fprintf(stderr, "line %d: failed: %s\n", __LINE__, #cond); \
-      _exit(1);                                                       \
-    }                                                                 \
-  } while (false)
-
-// Permission bits do not stop root, so the child gives up root first.
-void BecomeUnprivileged() {
-  if (geteuid() != 0) return;
-  constexpr uid_t kNobody = 65534;
-  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
-    std::fprintf(stderr, "cannot drop root to test permissions\n");
-    _exit(2);
-  }
-}
-
 void ReadOnlyFolderScenario(const fs::path& dir) {
-  BecomeUnprivileged();
+  test::BecomeUnprivileged();
   const fs::path file = dir / "settings.sqlite3";
   {
     auto store = SettingsStore::Open(file);
@@ -135,11 +115,7 @@ void ReadOnlyFolderScenario(const fs::path& dir) {
 }
 
 TEST_F(SettingsStoreWriteFailureTest, ReadOnlyFolderIsReadButNeverTreatedAsDamaged) {
-  const fs::path dir = folder_ / "readonly";
-  fs::create_directories(dir);
-  if (geteuid() == 0) {
-    ASSERT_EQ(chown(dir.c_str(), 65534, 65534), 0);
-  }
+  const fs::path dir = test::FolderForUnprivileged(folder_ / "readonly");
   EXPECT_EXIT(ReadOnlyFolderScenario(dir), ::testing::ExitedWithCode(0), "");
 }
 

@@ -1,5 +1,6 @@
 #include "StorageTestUtil.hpp"
 
+#include <grp.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -57,6 +58,24 @@ std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& fi
     }
   }
   return copies;
+}
+
+constexpr uid_t kNobody = 65534;
+
+std::filesystem::path FolderForUnprivileged(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  if (geteuid() == 0 && chown(dir.c_str(), kNobody, kNobody) != 0) {
+    std::fprintf(stderr, "cannot give %s to nobody\n", dir.c_str());
+  }
+  return dir;
+}
+
+void BecomeUnprivileged() {
+  if (geteuid() != 0) return;
+  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+    std::fprintf(stderr, "cannot drop root to test permissions\n");
+    _exit(2);
+  }
 }
 
 }  // namespace eng::test

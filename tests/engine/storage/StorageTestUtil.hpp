@@ -2,6 +2,9 @@
 // damaged copies that the settings store sets aside.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,4 +34,20 @@ std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& fi
 // Gives write permission back to everything under `dir`, so it can be removed.
 void MakeWritable(const std::filesystem::path& dir);
 
+// Permission bits do not stop root: a forked child gives up root first (to the user "nobody"),
+// so a read-only folder refuses it as it refuses a player. Exits with 2 if it cannot.
+void BecomeUnprivileged();
+// Makes the folder `dir` and, when running as root, gives it to "nobody", so the child can change
+// its permissions after BecomeUnprivileged.
+std::filesystem::path FolderForUnprivileged(const std::filesystem::path& dir);
+
 }  // namespace eng::test
+
+// Checks inside a forked child, which cannot report through gtest: print and exit non-zero.
+#define CHILD_REQUIRE(cond)                                           \
+  do {                                                                \
+    if (!(cond)) {                                                    \
+      std::fprintf(stderr, "line %d: failed: %s\n", __LINE__, #cond); \
+      _exit(1);                                                       \
+    }                                                                 \
+  } while (false)

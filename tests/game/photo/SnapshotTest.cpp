@@ -1,6 +1,6 @@
 // The snapshot in the shipped game scene: numbering and file names, the final frame and its back
-// key, the exports, and the mended write failures (through a fault-injected file layer and a real
-// failed rename).
+// key, the exports, and failed writes of the picture, the share file and the device gallery's copy
+// (faults injected into the file layer, and a real failed rename).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,6 +16,7 @@
 #include "game/photo/PhotoFiles.hpp"
 #include "game/photo/ShareManager.hpp"
 #include "platform/files/FaultyFileWriter.hpp"
+#include "platform/gallery/DesktopPhotoGallery.hpp"
 #include "platform/gallery/LocalDateTime.hpp"
 #include "platform/gallery/RecordingPhotoGallery.hpp"
 #include "platform/launch/DevCommands.hpp"
@@ -103,35 +104,87 @@ TEST_F(SnapshotTest, PicturesAreNumberedFromZeroAndTheCounterFollowsEachGoodWrit
   EXPECT_TRUE(fs::exists(Picture(0)));
 }
 
+// Faults go in through the file layer (FaultyFileWriter): the real temporary file and clean-up run.
+constexpr platform::FaultyFileWriter::Fault kFaults[] = {
+    platform::FaultyFileWriter::Fault::DiskFull, platform::FaultyFileWriter::Fault::WriteError,
+    platform::FaultyFileWriter::Fault::SyncError, platform::FaultyFileWriter::Fault::RenameFailed};
+
+bool LogHas(const eng::LogCapture& log, const std::string& part) {
+  for (auto& line : log.Texts())
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+std::string Contents(const fs::path& file) {
+  auto bytes = eng::ReadFileBytes(file);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "<unreadable>";
+}
+
+// Only the older file and no temporary one in its folder.
+bool OnlyFileThere(const fs::path& file) {
+  for (auto& e : fs::directory_iterator(file.parent_path()))
+    if (e.path() != file && e.is_regular_file()) return false;
+  return true;
+}
+
 TEST_F(SnapshotTest, AFailedWriteKeepsTheOldFileAndTheCounterAndTheGameGoesOn) {
-  using Fault = platform::FaultyFileWriter::Fault;
-  struct Case {
-    Fault fault;
-    const char* reason;
-  };
-  for (Case c :
-       {Case{Fault::DiskFull, "No space left on device"}, Case{Fault::WriteError, "Input/output error"},
-        Case{Fault::RenameFailed, "rename: Permission denied"}}) {
+  for (auto fault : kFaults) {
+    const char* reason = platform::FaultyFileWriter::Reason(fault);
     eng::Prefs::DeleteAll();
     fs::create_directories(Picture(0).parent_path());
     std::ofstream(Picture(0)) << "an older picture";
-    files.fault = c.fault;
+    files.fault = fault;
     h.log().Clear();
     Photo();
-    EXPECT_EQ(Iter(), 0) << c.reason;
-    EXPECT_FALSE(FinalFrameShown()) << c.reason;
-    EXPECT_TRUE(WardrobeControlsShown()) << c.reason;
+    EXPECT_EQ(Iter(), 0) << reason;
+    EXPECT_FALSE(FinalFrameShown()) << reason;
+    EXPECT_TRUE(WardrobeControlsShown()) << reason;
     EXPECT_FALSE(h.log().Contains("Saved image to doll gallery"));
-    bool logged = false;
-    for (auto& line : h.log().Texts()) logged |= line.find(c.reason) != std::string::npos;
-    EXPECT_TRUE(logged) << "the log says why: " << c.reason;
-    auto bytes = eng::ReadFileBytes(Picture(0));
-    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "an older picture") << c.reason;
+    EXPECT_TRUE(LogHas(h.log(), "The picture was not saved to " + Picture(0).string() + ": " + reason));
+    EXPECT_EQ(Contents(Picture(0)), "an older picture") << reason;
+    EXPECT_TRUE(OnlyFileThere(Picture(0))) << reason;
   }
-  files.fault = Fault::None;
+  files.fault = platform::FaultyFileWriter::Fault::None;
   Photo();
   EXPECT_EQ(Iter(), 1) << "the next photo works";
   EXPECT_TRUE(FinalFrameShown());
+}
+
+// The share file and the device gallery's copy: a failed write is logged with its reason, hands
+// nothing to the share sheet, and leaves the file from before as it was.
+TEST_F(SnapshotTest, AFailedShareOrGalleryWriteKeepsTheOlderFileAndSharesNothing) {
+  platform::DesktopPhotoGallery desktopGallery;  // writes through the file layer
+  eng::ServiceSlot<platform::PhotoGallery>::SetUnowned(&desktopGallery);
+  Photo();
+  const fs::path shared = h.tempDir() / "cache" / "shared img.png";
+  const fs::path kept = h.tempDir() / "pictures" / eng::AppInfo::ProductName() / share().deviceGalleryName();
+  fs::create_directories(kept.parent_path());
+  for (auto fault : kFaults) {
+    const char* reason = platform::FaultyFileWriter::Reason(fault);
+    std::ofstream(shared) << "an older share";
+    std::ofstream(kept) << "an older gallery picture";
+    files.fault = fault;
+    h.log().Clear();
+    share().OnShare();
+    h.Step(3);
+    EXPECT_TRUE(sheet.requests.empty()) << reason;
+    EXPECT_TRUE(LogHas(h.log(), "Share: cannot write " + shared.string() + ": " + reason));
+    EXPECT_EQ(Contents(shared), "an older share") << reason;
+    EXPECT_TRUE(OnlyFileThere(shared)) << reason;
+
+    share().OnDownload();
+    h.Step(2);
+    EXPECT_TRUE(LogHas(h.log(), "Photo gallery: cannot save " + kept.string() + ": " + reason));
+    EXPECT_EQ(Contents(kept), "an older gallery picture") << reason;
+    EXPECT_TRUE(OnlyFileThere(kept)) << reason;
+  }
+  files.fault = platform::FaultyFileWriter::Fault::None;
+  share().OnShare();
+  share().OnDownload();
+  h.Step(3);
+  EXPECT_EQ(sheet.requests.size(), 1u) << "the disk works again";
+  EXPECT_NE(eng::DecodeImageFile(shared), nullptr);
+  EXPECT_NE(eng::DecodeImageFile(kept), nullptr);
 }
 
 TEST_F(SnapshotTest, ARealFailedRenameLeavesNoTemporaryFile) {
