@@ -1,9 +1,11 @@
 // ScriptMonkey: the `monkey FRAMES [SEED]` command of input scripts. For FRAMES frames it does
 // something random each frame, from a random source seeded with SEED (the same seed gives the same
 // run): taps a shown button that takes taps (half the frames), taps a random point of the screen
-// (a quarter), presses the back key (one in twenty), or waits. Before each frame it checks that the game
-// holds together: no error line has been logged since the monkey started. Under the sanitizer build a memory
-// or undefined-behaviour fault ends the process, so a clean exit means a clean run.
+// (a quarter), presses the back key (one in twenty), or waits. Before each frame it checks that the
+// game holds together (ScriptMonkeyChecks: no error line, no negative balance, shown balance =
+// stored balance at rest, a back action); a failure names what broke, the frame, the seed and the
+// last input. Under the sanitizer build a memory or undefined-behaviour fault ends the process, so
+// a clean exit means a clean run.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "engine/core/Log.hpp"
+#include "app/ScriptMonkeyChecks.hpp"
 
 namespace eng {
 class Engine;
@@ -31,13 +33,15 @@ class ScriptMonkey {
  private:
   void Act();
   void TapButton();
-  void Press(glm::vec2 screenPoint);
+  void Press(glm::vec2 screenPoint, std::string what);
 
   eng::Engine& engine_;
   long long frames_;
   long long framesRun_ = 0;
+  uint64_t seed_;
   std::mt19937_64 random_;
-  eng::LogCapture log_;
+  ScriptMonkeyChecks checks_;
+  std::string lastInput_ = "none yet";
   enum class Release { None, Pointer, Back } release_ = Release::None;
   glm::vec2 releaseAt_{0.0f};
 };

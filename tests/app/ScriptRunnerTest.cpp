@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/kit/BackButtonManager.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace {
@@ -46,6 +47,9 @@ class World {
     button_->transform().SetSizeDelta({400, 200});
     button_->AddComponent<eng::Image>()->color = eng::Color{1, 0, 0, 1};
     button_->AddComponent<eng::Button>()->onClick.AddListener([this] { ++clicks_; });
+    // The game's back key dispatcher with an action, which the monkey checks for.
+    engine_.CreateObject("BackButtonManager")->AddComponent<game::BackButtonManager>();
+    game::SetBackAction([] {});
   }
   ~World() { eng::Log::SetConsole(true); }
 
@@ -178,7 +182,8 @@ TEST(ScriptRunner, FailuresNameTheLineStopTheScriptAndQuit) {
            if (w.engine_.time().frameCount == 1) eng::Log::Error("the game broke");
          };
        },
-       "monkey 100\n", "test.txt:1: monkey: an error was logged by frame 1: the game broke"},
+       "monkey 100\n",
+       "test.txt:1: monkey (seed 1) after frame 1 of 100: an error was logged: the game broke; last input: "},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.script);

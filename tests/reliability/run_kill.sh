@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Kill tests through the real executable: the game is started with a fresh settings folder and
-# killed with SIGKILL at a random moment, ROUNDS times: during its first-start writes (about 320
-# defaults), or while a monkey taps through the screens (purchases, unlocks). After each kill:
+# killed with SIGKILL at a random moment, ROUNDS times, in turn: during its first-start writes
+# (about 320 defaults), while a monkey taps through the screens (purchases, unlocks), or while it
+# takes one snapshot after another. After each kill:
 # - the settings file passes SQLite's integrity check;
 # - a first start's writes land together: the file holds none of the defaults or all of them,
 #   each with the value a complete first start writes;
 # - the coin balance ("money") is never negative;
+# - every snapshot in the data folder is a whole PNG, every one the picture counter ("iter")
+#   counts is there, and the counter counts every snapshot the log reported saved;
 # - the next start opens it without finding damage.
 #   run_kill.sh GAME CONTENT_DIR [ROUNDS]
 set -euo pipefail
@@ -27,17 +30,54 @@ defaults=$(wc -l <"$work/reference.txt")
 [ "$defaults" -gt 100 ] || { echo "a first start wrote only $defaults settings" >&2; exit 1; }
 
 printf 'monkey 100000 %s\n' "$RANDOM" >"$work/monkey.txt"
-empty=0 whole=0
+# Snapshots one after another: into the wardrobe, the camera, out through the final frame's exit to
+# the menu, back into the game. Without ads, which would come in between.
+{
+  for _ in $(seq 1 40); do
+    printf '%s\n' 'wait-seconds 0.5' 'tap Map/UI/EnterButton' 'log-wait "STAGECHANGE1" 10' 'wait-frames 2' \
+      'tap Canvas/Wardrobe/TopBar/CameraButton' 'log-wait "Saved image to doll gallery" 30' 'wait-frames 2' \
+      'tap Canvas/Photo/FinalFrame/Exit/Icon' 'log-wait "Scene 0 loaded" 30' 'wait-frames 2' \
+      'tap Canvas/ChooseLevel/Girls/girl_1' 'log-wait "Scene 1 loaded" 30'
+  done
+} >"$work/snapshots.txt"
+# True if the file ends with a PNG's closing chunk: it was written whole.
+whole_png() { [ "$(tail -c 12 "$1" | od -An -tx1 | tr -d ' \n')" = 0000000049454e44ae426082 ]; }
+check_snapshots() {
+  local data=$1 round=$2 iter saved f n
+  iter=$(sqlite3 "$data/settings.sqlite3" "SELECT value FROM settings WHERE key = 'iter'" 2>/dev/null)
+  iter=${iter:-0}
+  for f in "$data"/"Wardrobe Town"*.png; do
+    [ -e "$f" ] || continue
+    whole_png "$f" || { echo "round $round: snapshot $f is not a whole PNG" >&2; exit 1; }
+  done
+  for n in $(seq 0 $((iter - 1))); do
+    [ -f "$data/Wardrobe Town$n.png" ] || { echo "round $round: counted snapshot $n is missing" >&2; exit 1; }
+  done
+  saved=$(grep -c "^\[I\] Saved image to doll gallery" "$data/run.log" || true)
+  temps=$((temps + $(find "$data" -maxdepth 1 -name ".Wardrobe Town*" | wc -l)))
+  [ "$saved" -le "$iter" ] || { echo "round $round: $saved snapshots reported saved, $iter counted" >&2; exit 1; }
+  snapshots=$((snapshots + saved))
+}
+empty=0 whole=0 snapshots=0 temps=0
 for round in $(seq 1 "$rounds"); do
   data=$work/round$round
-  if [ $((round % 2)) -eq 1 ]; then
-    start --frames 100000 --data-dir "$data" >/dev/null 2>&1 &  # first start, killed during or after its writes
-    delay_ms=$((RANDOM % 1500))
-  else
-    (start --frames 2 --data-dir "$data" >/dev/null 2>&1)
-    start --frames 100000 --data-dir "$data" --script "$work/monkey.txt" >/dev/null 2>&1 &  # tapping around
-    delay_ms=$((200 + RANDOM % 1500))
-  fi
+  mkdir -p "$data"
+  case $((round % 3)) in
+    1)
+      start --frames 100000 --data-dir "$data" >/dev/null 2>&1 &  # first start, killed during or after its writes
+      delay_ms=$((RANDOM % 1500))
+      ;;
+    2)
+      (start --frames 2 --data-dir "$data" >/dev/null 2>&1)
+      start --frames 100000 --data-dir "$data" --script "$work/monkey.txt" >/dev/null 2>&1 &  # tapping around
+      delay_ms=$((200 + RANDOM % 1500))
+      ;;
+    0)
+      start --frames 1000000 --data-dir "$data" --ads unsupported --script "$work/snapshots.txt" \
+        --log "$data/run.log" >/dev/null 2>&1 &
+      delay_ms=$((300 + RANDOM % 3000))
+      ;;
+  esac
   pid=$!
   sleep "$((delay_ms / 1000)).$(printf "%03d" $((delay_ms % 1000)))"
   kill -KILL "$pid" 2>/dev/null || true
@@ -49,7 +89,8 @@ for round in $(seq 1 "$rounds"); do
   [ "$verdict" = ok ] || { echo "round $round: integrity check: $verdict" >&2; exit 1; }
   money=$(sqlite3 "$file" "SELECT value FROM settings WHERE key = 'money'")
   [ -z "$money" ] || [ "$money" -ge 0 ] || { echo "round $round: negative balance $money" >&2; exit 1; }
-  if [ $((round % 2)) -eq 1 ]; then
+  [ $((round % 3)) -ne 0 ] || check_snapshots "$data" "$round"
+  if [ $((round % 3)) -eq 1 ]; then
     rows=$(dump "$file" | wc -l)
     if [ "$rows" -eq 0 ]; then
       empty=$((empty + 1))
@@ -67,4 +108,5 @@ for round in $(seq 1 "$rounds"); do
     exit 1
   fi
 done
-echo "kill test: $rounds rounds clean; killed first starts left $empty empty and $whole whole stores"
+echo "kill test: $rounds rounds clean; killed first starts left $empty empty and $whole whole stores;" \
+  "$snapshots snapshots reported saved before the kills, all counted and whole ($temps writes cut off)"
