@@ -91,8 +91,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     SetError(error, "no file name");
     return false;
   }
-  // The temporary file sits in the same folder so the final rename never crosses file systems.
-  std::string tempName = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  // The temporary file sits in the same folder so the final rename never crosses file systems. Its
+  // name is hidden and does not contain the target's: a write cut off by a killed process must not
+  // pass for one of the files the game lists by name (the doll gallery's pictures).
+  std::string tempName = (path.parent_path() / ".writing-XXXXXX").string();
   FdCloser file{Step(FileStep::Create, path, [&] { return ::mkstemp(tempName.data()); })};
   if (file.fd < 0) {
     SetError(error, "creating a temporary file: " + ErrnoText());

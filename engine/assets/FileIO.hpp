@@ -16,10 +16,10 @@ namespace eng {
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   std::string* error = nullptr);
 
-// Writes `bytes` to a temporary file next to `path`, flushes it to the disk, renames it over
-// `path` and flushes the folder. Either the whole new content is in place when this returns
-// true, or `path` is untouched (an older file stays as it was) and no temporary file is left
-// behind; `error` then names the step and the system's reason ("writing: No space left on device").
+// Writes `bytes` to a temporary file next to `path` (".writing-XXXXXX"), flushes it to the disk, renames it
+// over `path` and flushes the folder. Either the whole new content is in place when this returns true, or
+// `path` is untouched (an older file stays as it was) and no temporary file is left behind; `error` then
+// names the step and the system's reason ("writing: No space left on device").
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                          std::string* error = nullptr);
 

@@ -226,17 +226,17 @@ TEST_F(ScriptRunnerTest, DragPressesMovesEachFrameAndReleasesAtTheEnd) {
 
 TEST_F(ScriptRunnerTest, MonkeyTapsShownButtonsAndRepeatsItsRunFromTheSeed) {
   eng::LogCapture log;
-  auto runner = RunScript("monkey 300 7\nquit\n", 1000);
+  auto runner = RunScript("monkey 2000 7\nquit\n", 3000);
   ASSERT_TRUE(runner->finished()) << runner->error();
-  EXPECT_TRUE(log.Contains("Script: monkey ran 300 frames"));
-  EXPECT_GT(clicks_, 20) << "about a third of the frames tap the only button";
+  EXPECT_TRUE(log.Contains("Script: monkey ran 2000 frames"));
+  EXPECT_GT(clicks_, 40) << "the frames outside rests tap the only button about half the time";
   EXPECT_FALSE(engine_.input().pointerHeld()) << "the last press is released";
 
   World again;
-  again.RunScript("monkey 300 7\nquit\n", 1000);
+  again.RunScript("monkey 2000 7\nquit\n", 3000);
   EXPECT_EQ(again.clicks_, clicks_);
   World other;
-  other.RunScript("monkey 300 8\nquit\n", 1000);
+  other.RunScript("monkey 2000 8\nquit\n", 3000);
   EXPECT_NE(other.clicks_, clicks_);
 }
 

@@ -54,7 +54,7 @@ check_snapshots() {
     [ -f "$data/Wardrobe Town$n.png" ] || { echo "round $round: counted snapshot $n is missing" >&2; exit 1; }
   done
   saved=$(grep -c "^\[I\] Saved image to doll gallery" "$data/run.log" || true)
-  temps=$((temps + $(find "$data" -maxdepth 1 -name ".Wardrobe Town*" | wc -l)))
+  temps=$((temps + $(find "$data" -maxdepth 1 -name ".writing-*" | wc -l)))
   [ "$saved" -le "$iter" ] || { echo "round $round: $saved snapshots reported saved, $iter counted" >&2; exit 1; }
   snapshots=$((snapshots + saved))
 }
