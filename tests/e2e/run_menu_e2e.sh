@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: the real main menu in a real window under Xvfb, driven by real clicks (xdotool).
-# Each girl of the level chooser in turn: click her card, the wardrobe dresses her (her own
-# default hair goes on), Escape comes back to the menu, which opens on the level chooser again.
+# Each girl of the level chooser in turn: click her card, the game opens on the town map with
+# her (her own default hair goes on), Escape comes back to the menu, which opens on the level chooser again.
 # Then mute in the settings, quit with the back key, start again (mute is not kept: the sound
 # button shows sound on) and mute and unmute. Window dumps are kept in WT_E2E_KEEP if set.
 # Usage: run_menu_e2e.sh GAME PIXELS CONTENT_DIR
@@ -26,10 +26,11 @@ start_game() {
 }
 click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
 escape() { xdotool key --window "$win" Escape; }
-# shot NAME: dumps the window once nothing on it moves any more (the slide-in has ended).
+# shot NAME [TRIES]: dumps the window once nothing on it moves any more (the slide-in has
+# ended), trying TRIES times (120 unless given) a quarter of a second apart.
 shot() {
   local prev="" i
-  for i in $(seq 1 120); do
+  for i in $(seq 1 "${2:-120}"); do
     xwd -silent -id "$win" >"$work/$1.xwd"
     if "$pixels" varied "$work/$1.xwd" >/dev/null; then
       if [ -n "$prev" ] && "$pixels" same "$prev" "$work/$1.xwd" 0 >/dev/null; then break; fi
@@ -56,7 +57,8 @@ for i in 0 1 2 3 4 5 6 7; do
   click $x $y
   wait_count "Scene 1 loaded" $((i + 1))
   wait_count "stickers/hair/${hairs[$i]}" 1
-  shot "wardrobe-girl-$((i + 1))"
+  # The town map never stands still (its clouds drift): this dump is only kept to look at.
+  shot "map-girl-$((i + 1))" 8
   escape
   wait_count "Scene 0 loaded" $((i + 2))
   shot "back-$i"
