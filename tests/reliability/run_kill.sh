@@ -103,6 +103,7 @@ for round in $(seq 1 "$rounds"); do
     fi
   fi
   (start --frames 1 --data-dir "$data" --log "$data/after.log" >/dev/null 2>&1) || true
+  [ -f "$data/after.log" ] || { echo "round $round: the next start did not run" >&2; exit 1; }
   if grep -q "is damaged" "$data/after.log"; then
     echo "round $round: the next start found the file damaged" >&2
     exit 1
