@@ -58,12 +58,12 @@ void ScriptMonkey::Act() {
     Press(p, "a tap at (" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + ")");
   } else if (roll < 76) {
     StartDrag();
-  } else if (roll < 79) {
-    // A rest of 1 to 10 seconds: a video plays to its end, a count-up comes to rest.
-    restFrames_ = 60 + static_cast<int>(random_() % 541);
+  } else if (roll < 77) {
+    // A rest of half a second to 10 seconds: a count-up comes to rest, a video may play to its end.
+    restFrames_ = 30 + static_cast<int>(random_() % 571);
     lastInput_ =
         "a rest of " + std::to_string(restFrames_) + " frames from frame " + std::to_string(framesRun_);
-  } else if (roll < 84) {
+  } else if (roll < 82) {
     engine_.input().PressBack();
     release_ = Release::Back;
     lastInput_ = "the back key in frame " + std::to_string(framesRun_);

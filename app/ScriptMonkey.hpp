@@ -3,9 +3,9 @@
 // run): taps the centre of a shown widget or world sprite that takes taps (a button that can be
 // pressed, or any enabled component with a click or press handler: 44 in 100 frames), taps a
 // random point of the screen (24), drags between two random points over 4 to 15 frames (8; the
-// wardrobe's lists and the zoomed pictures scroll), rests for 1 to 10 seconds (3; a rewarded
-// video plays to its end and pays, a coin count-up comes to rest), presses the back key (5), or
-// waits a frame. Before each frame it checks that the
+// wardrobe's lists and the zoomed pictures scroll), rests for half a second to 10 seconds (1; a
+// coin count-up comes to rest, a rewarded video may play to its end), presses the back key (5),
+// or waits a frame. Before each frame it checks that the
 // game holds together (ScriptMonkeyChecks: no error line, no negative balance, shown balance =
 // stored balance at rest, a back action); a failure names what broke, the frame, the seed and the
 // last input. Under the sanitizer build a memory or undefined-behaviour fault ends the process, so

@@ -18,7 +18,12 @@ rounds=${3:-20}
 command -v sqlite3 >/dev/null || { echo "run_kill.sh needs the sqlite3 shell (scripts/setup.sh)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-dump() { sqlite3 "$1" "SELECT key || '=' || quote(value) FROM settings ORDER BY key" 2>/dev/null; }
+# A store killed before its table was made is a sound, empty database: it has no settings.
+has_table() { [ "$(sqlite3 "$1" "SELECT count(*) FROM sqlite_master WHERE name = 'settings'")" != 0 ]; }
+# Every setting of FILE as key=value lines.
+dump() { if has_table "$1"; then sqlite3 "$1" "SELECT key || '=' || quote(value) FROM settings ORDER BY key"; fi; }
+# The stored value of KEY in FILE; empty when there is none.
+value() { if has_table "$1"; then sqlite3 "$1" "SELECT value FROM settings WHERE key = '$2'"; fi; }
 # The game itself replaces the shell (exec), so that a job started with `start ... &` has the game's
 # pid in $! and the kill reaches it; --frames bounds every run should a kill be missed.
 start() { exec "$game" --headless --scene 1 --cache-dir "$work/cache" --pictures-dir "$work/pictures" "$@"; }
@@ -44,7 +49,8 @@ printf 'monkey 100000 %s\n' "$RANDOM" >"$work/monkey.txt"
 whole_png() { [ "$(tail -c 12 "$1" | od -An -tx1 | tr -d ' \n')" = 0000000049454e44ae426082 ]; }
 check_snapshots() {
   local data=$1 round=$2 iter saved f n
-  iter=$(sqlite3 "$data/settings.sqlite3" "SELECT value FROM settings WHERE key = 'iter'" 2>/dev/null)
+  iter=0
+  [ ! -f "$data/settings.sqlite3" ] || iter=$(value "$data/settings.sqlite3" iter)
   iter=${iter:-0}
   for f in "$data"/"Wardrobe Town"*.png; do
     [ -e "$f" ] || continue
@@ -87,7 +93,7 @@ for round in $(seq 1 "$rounds"); do
   [ -f "$file" ] || { empty=$((empty + 1)); continue; }
   verdict=$(sqlite3 "$file" "PRAGMA integrity_check" 2>&1)
   [ "$verdict" = ok ] || { echo "round $round: integrity check: $verdict" >&2; exit 1; }
-  money=$(sqlite3 "$file" "SELECT value FROM settings WHERE key = 'money'")
+  money=$(value "$file" money)
   [ -z "$money" ] || [ "$money" -ge 0 ] || { echo "round $round: negative balance $money" >&2; exit 1; }
   [ $((round % 3)) -ne 0 ] || check_snapshots "$data" "$round"
   if [ $((round % 3)) -eq 1 ]; then
@@ -103,6 +109,7 @@ for round in $(seq 1 "$rounds"); do
     fi
   fi
   (start --frames 1 --data-dir "$data" --log "$data/after.log" >/dev/null 2>&1) || true
+  [ -f "$data/after.log" ] || { echo "round $round: the next start did not run" >&2; exit 1; }
   if grep -q "is damaged" "$data/after.log"; then
     echo "round $round: the next start found the file damaged" >&2
     exit 1
