@@ -1,0 +1,149 @@
+// The shipped game scene's screens as a player sees them, at the screens of three window sizes:
+// the controls are on the screen, apart from each other and clear of the backdrop's stars and
+// hearts; the unlock offer leaves the doll in view; the photo hides every wardrobe control; the
+// mini-game's check marks sit centred under the top picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/glm.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/economy/AdsUnlock.hpp"
+#include "game/photo/ShareManager.hpp"
+#include "tests/game/GameSceneFixture.hpp"
+#include "tests/game/ScreenChecks.hpp"
+
+namespace game_test {
+namespace {
+
+// The engine's screen for a window of each size: the largest 9:16 rectangle inside it.
+struct ScreenCase {
+  const char* window;
+  int width, height;
+};
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << "window " << c.window;
+}
+const ScreenCase kScreens[] = {{"540x960", 540, 960}, {"1080x1920", 1080, 1920}, {"1280x720", 405, 720}};
+
+class ScreenLayoutTest : public GameSceneFixture, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  ScreenLayoutTest() : GameSceneFixture(GetParam().width, GetParam().height) {}
+
+  void EnterBoutique() {
+    StartOnMap();
+    Tap("Map/UI/EnterButton");
+    h.Step(90);  // the wardrobe's entrance effects settle
+  }
+  eng::Rect RectOf(const std::string& path) {
+    eng::GameObject* g = engine().Find(path);
+    EXPECT_TRUE(g && g->activeInHierarchy()) << path << " is not shown";
+    return g ? g->transform().worldRect() : eng::Rect{};
+  }
+  bool OnScreen(const eng::Rect& r) const {
+    const ScreenCase& s = GetParam();
+    return r.x >= -0.5f && r.y >= -0.5f && r.max().x <= s.width + 0.5f && r.max().y <= s.height + 0.5f;
+  }
+  // Every pair of the controls at `paths` lies on the screen and apart.
+  void ExpectOnScreenAndApart(const std::vector<std::string>& paths) {
+    for (size_t i = 0; i < paths.size(); ++i) {
+      const eng::Rect a = RectOf(paths[i]);
+      EXPECT_TRUE(OnScreen(a)) << paths[i] << " reaches off the screen";
+      for (size_t j = i + 1; j < paths.size(); ++j)
+        EXPECT_FALSE(Overlap(a, RectOf(paths[j]))) << paths[i] << " overlaps " << paths[j];
+    }
+  }
+};
+
+// The wardrobe's own controls, each a tap target or a label the player reads.
+const std::vector<std::string> kWardrobeControls = {"Canvas/Wardrobe/TopBar/MenuButton",
+                                                    "Canvas/Wardrobe/TopBar/Coins",
+                                                    "Canvas/Wardrobe/TopBar/CameraButton",
+                                                    "Canvas/Wardrobe/CoinVideo",
+                                                    "Canvas/Wardrobe/CoinVideo/Reward",
+                                                    "Canvas/Wardrobe/SideButtons/UndoButton",
+                                                    "Canvas/Wardrobe/SideButtons/TakeOffAllButton",
+                                                    "Canvas/Wardrobe/ToMapButton",
+                                                    "Canvas/Wardrobe/PresentButton/Button",
+                                                    "Canvas/Wardrobe/BottomPanel"};
+
+TEST_P(ScreenLayoutTest, WardrobeControlsAreOnScreenApartAndClearOfTheBackdropsDecoration) {
+  EnterBoutique();
+  ExpectOnScreenAndApart(kWardrobeControls);
+  const eng::Image& backdrop = *engine().Find("Canvas/Wardrobe/Backdrop")->GetComponent<eng::Image>();
+  for (const std::string& path : kWardrobeControls)
+    EXPECT_EQ(DecorationPixelsUnder(backdrop, RectOf(path)), 0)
+        << "a star or heart of the backdrop under " << path;
+}
+
+TEST_P(ScreenLayoutTest, TheUnlockOfferLeavesTheDollInViewWithItsControlsInTheBox) {
+  EnterBoutique();
+  game::ClothButton* locked = nullptr;
+  for (auto* b : ShownItemButtons())
+    if (!b->cloth->unlocked && !locked) locked = b;
+  ASSERT_TRUE(locked);
+  gm().OnChooseItem(locked);
+  h.Step(120);  // the later control has faded in
+  const std::string box = "Canvas/Wardrobe/UnlockOffer/Box";
+  EXPECT_FALSE(Overlap(RectOf(box), RectOf("Canvas/Wardrobe/Doll"))) << "the offer covers the doll";
+  ExpectOnScreenAndApart({box + "/CoinBuy", box + "/WatchVideo", box + "/Later"});
+  ExpectOnScreenAndApart({box});
+  for (const char* c : {"/CoinBuy", "/WatchVideo", "/Later", "/OfferTitle"}) {
+    const eng::Rect in = RectOf(box + c), outer = RectOf(box);
+    EXPECT_TRUE(in.x >= outer.x && in.y >= outer.y && in.max().x <= outer.max().x &&
+                in.max().y <= outer.max().y)
+        << c << " sticks out of the offer box";
+  }
+}
+
+TEST_P(ScreenLayoutTest, ThePhotoHidesEveryWardrobeControl) {
+  EnterBoutique();
+  game::ShareManager* share = engine().Find("Canvas/Photo")->GetComponent<game::ShareManager>();
+  ASSERT_TRUE(share);
+  share->OnSaveImage();  // what the camera hides before the capture
+  std::vector<eng::GameObject*> todo{engine().Find("Canvas/Wardrobe")};
+  while (!todo.empty()) {
+    eng::GameObject* g = todo.back();
+    todo.pop_back();
+    if (!g->activeInHierarchy()) continue;
+    EXPECT_FALSE(g->GetComponent<eng::Button>()) << g->name() << " would be in the picture";
+    for (auto& c : g->children()) todo.push_back(c.get());
+  }
+}
+
+TEST_P(ScreenLayoutTest, TheMiniGamesCheckMarksAreCentredUnderTheTopPicture) {
+  StartOnMap();
+  Tap("Map/UI/MiniGameButton");
+  h.Step(2);
+  Tap("Canvas/FindDiff/Screen/StartScreen/Panel/PlayButton");
+  h.Step(2);
+  std::vector<std::string> marks;
+  float left = 1e9f, right = -1e9f;
+  for (auto& m : engine().Find("Canvas/FindDiff/Screen/CheckMarks")->children())
+    if (m->activeSelf()) {
+      marks.push_back("Canvas/FindDiff/Screen/CheckMarks/" + m->name());
+      left = std::min(left, m->transform().worldRect().x);
+      right = std::max(right, m->transform().worldRect().max().x);
+    }
+  ASSERT_GE(marks.size(), 2u);
+  ExpectOnScreenAndApart(marks);
+  EXPECT_NEAR((left + right) / 2, GetParam().width / 2.0f, 1.0f) << "the row of marks is off centre";
+  ExpectOnScreenAndApart({"Canvas/FindDiff/Screen/Header/LeaveButton", "Canvas/FindDiff/Screen/Header/Lives",
+                          "Canvas/FindDiff/Screen/Header/Countdown",
+                          "Canvas/FindDiff/Screen/Header/HintButton",
+                          "Canvas/FindDiff/Screen/ZoomBar/ZoomOut", "Canvas/FindDiff/Screen/ZoomBar/ZoomIn"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& i) {
+                           std::string s = std::string("window_") + i.param.window;
+                           std::replace(s.begin(), s.end(), 'x', '_');
+                           return s;
+                         });
+
+}  // namespace
+}  // namespace game_test
