@@ -1,5 +1,6 @@
-// The menu's main panel as a player sees it: the whole doll stands between the title and the
-// Play button, and the controls are apart and clear of the backdrop's stars and hearts.
+// The menu as a player sees it: on the main panel the whole doll stands between the title and
+// the Play button, and the controls are apart and clear of the backdrop's stars and hearts; the
+// level chooser's cards are on the screen, apart and below its heading and buttons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,11 +13,11 @@
 namespace game_test {
 namespace {
 
-class MainPanelLayoutTest : public MenuSceneFixture {
+class MenuLayoutTest : public MenuSceneFixture {
  protected:
-  void SetUp() override {
-    LoadMenu();
-    Back();  // from the level chooser to the main panel
+  void SetUp() override { LoadMenu(); }
+  void ToMainPanel() {
+    Back();  // from the level chooser
     ASSERT_EQ(TopPanel(), "MainPanel");
   }
   eng::Image& ImageAt(const std::string& path) {
@@ -29,7 +30,8 @@ class MainPanelLayoutTest : public MenuSceneFixture {
 const std::vector<std::string> kControls = {
     "Title", "Play", "Buttons/Gallery", "Buttons/MoreGames", "Buttons/Rate", "Buttons/Settings"};
 
-TEST_F(MainPanelLayoutTest, TheControlsAreApartAndClearOfTheBackdropsDecoration) {
+TEST_F(MenuLayoutTest, TheControlsAreApartAndClearOfTheBackdropsDecoration) {
+  ToMainPanel();
   const eng::Image& backdrop = ImageAt("Backdrop");
   for (size_t i = 0; i < kControls.size(); ++i) {
     const eng::Rect a = ImageAt(kControls[i]).transform().worldRect();
@@ -41,7 +43,8 @@ TEST_F(MainPanelLayoutTest, TheControlsAreApartAndClearOfTheBackdropsDecoration)
   }
 }
 
-TEST_F(MainPanelLayoutTest, TheWholeDollIsInViewBetweenTheTitleAndPlay) {
+TEST_F(MenuLayoutTest, TheWholeDollIsInViewBetweenTheTitleAndPlay) {
+  ToMainPanel();
   const eng::Rect title = VisibleRect(ImageAt("Title")), play = VisibleRect(ImageAt("Play"));
   for (const char* layer : {"Doll/Girl", "Doll/Dress", "Doll/Shoes", "Doll/Hair"}) {
     const eng::Image& image = ImageAt(layer);
@@ -49,6 +52,26 @@ TEST_F(MainPanelLayoutTest, TheWholeDollIsInViewBetweenTheTitleAndPlay) {
     const eng::Rect drawn = VisibleRect(image);
     EXPECT_FALSE(Overlap(drawn, title)) << layer << " runs into the title";
     EXPECT_FALSE(Overlap(drawn, play)) << layer << " is partly hidden behind Play";
+  }
+}
+
+TEST_F(MenuLayoutTest, TheGirlsCardsAreOnTheScreenApartAndBelowTheHeading) {
+  ASSERT_EQ(TopPanel(), "ChooseLevel");
+  std::vector<eng::Rect> cards;
+  for (auto& c : h.engine().Find("Canvas/ChooseLevel/Girls")->children())
+    if (c->activeInHierarchy()) cards.push_back(c->transform().worldRect());
+  ASSERT_EQ(cards.size(), 8u);
+  const eng::Rect screen{0, 0, 540, 960};
+  std::vector<eng::Rect> others;
+  for (const char* top : {"Heading", "Back", "Settings"})
+    others.push_back(h.engine().Find(std::string("Canvas/ChooseLevel/") + top)->transform().worldRect());
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const eng::Rect& a = cards[i];
+    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.max().x <= screen.width && a.max().y <= screen.height)
+        << "card " << i;
+    for (size_t j = i + 1; j < cards.size(); ++j)
+      EXPECT_FALSE(Overlap(a, cards[j])) << "cards " << i << ", " << j;
+    for (const eng::Rect& o : others) EXPECT_FALSE(Overlap(a, o)) << "card " << i << " under the heading row";
   }
 }
 
