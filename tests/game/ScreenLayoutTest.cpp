@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/economy/AdsUnlock.hpp"
@@ -136,6 +138,32 @@ TEST_P(ScreenLayoutTest, TheMiniGamesCheckMarksAreCentredUnderTheTopPicture) {
                           "Canvas/FindDiff/Screen/Header/Countdown",
                           "Canvas/FindDiff/Screen/Header/HintButton",
                           "Canvas/FindDiff/Screen/ZoomBar/ZoomOut", "Canvas/FindDiff/Screen/ZoomBar/ZoomIn"});
+}
+
+TEST_P(ScreenLayoutTest, TheMapsButtonsAreOnScreenApartAndOffTheBuildings) {
+  StartOnMap();
+  const std::vector<std::string> buttons = {"Map/UI/EnterButton", "Map/UI/UnlockNextButton",
+                                            "Map/UI/MiniGameButton"};
+  ExpectOnScreenAndApart(buttons);
+  eng::Camera* camera = eng::Camera::main();
+  ASSERT_TRUE(camera);
+  for (int i = 0; i < 4; ++i) {
+    const std::string building = "Map/Buildings/Building" + std::to_string(i);
+    const auto* sprite = engine().Find(building)->GetComponent<eng::SpriteRenderer>();
+    ASSERT_TRUE(sprite && sprite->sprite) << building;
+    engine().Find(building)->transform().SetLocalRotation(
+        glm::quat(1, 0, 0, 0));  // its rest pose, not rocking
+    const eng::Rect b = sprite->sprite->bounds();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (glm::vec2 corner : {b.min(), b.max(), glm::vec2(b.x, b.max().y), glm::vec2(b.max().x, b.y)}) {
+      const glm::vec2 p(camera->WorldToScreenPoint(sprite->transform().TransformPoint({corner, 0.0f})));
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    for (const std::string& button : buttons)
+      EXPECT_FALSE(Overlap(RectOf(button), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}))
+          << button << " covers " << building;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest, ::testing::ValuesIn(kScreens),
