@@ -50,6 +50,16 @@ class ScreenLayoutTest : public GameSceneFixture, public ::testing::WithParamInt
     const ScreenCase& s = GetParam();
     return r.x >= -0.5f && r.y >= -0.5f && r.max().x <= s.width + 0.5f && r.max().y <= s.height + 0.5f;
   }
+  // The ad banner's strip at the bottom centre (900 x 140 on the 1080 x 1920 canvas), shown over
+  // every screen: a control under it could not be tapped.
+  eng::Rect BannerStrip() const {
+    const float k = GetParam().width / 1080.0f;
+    return {(GetParam().width - 900 * k) / 2, 0, 900 * k, 140 * k};
+  }
+  void ExpectClearOfTheBanner(const std::vector<std::string>& paths) {
+    for (const std::string& p : paths)
+      EXPECT_FALSE(Overlap(RectOf(p), BannerStrip())) << p << " is under the banner";
+  }
   // Every pair of the controls at `paths` lies on the screen and apart.
   void ExpectOnScreenAndApart(const std::vector<std::string>& paths) {
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -76,6 +86,7 @@ const std::vector<std::string> kWardrobeControls = {"Canvas/Wardrobe/TopBar/Menu
 TEST_P(ScreenLayoutTest, WardrobeControlsAreOnScreenApartAndClearOfTheBackdropsDecoration) {
   EnterBoutique();
   ExpectOnScreenAndApart(kWardrobeControls);
+  ExpectClearOfTheBanner(kWardrobeControls);
   const eng::Image& backdrop = *engine().Find("Canvas/Wardrobe/Backdrop")->GetComponent<eng::Image>();
   for (const std::string& path : kWardrobeControls)
     EXPECT_EQ(DecorationPixelsUnder(backdrop, RectOf(path)), 0)
@@ -132,12 +143,15 @@ TEST_P(ScreenLayoutTest, TheMiniGamesCheckMarksAreCentredUnderTheTopPicture) {
       right = std::max(right, m->transform().worldRect().max().x);
     }
   ASSERT_GE(marks.size(), 2u);
-  ExpectOnScreenAndApart(marks);
   EXPECT_NEAR((left + right) / 2, GetParam().width / 2.0f, 1.0f) << "the row of marks is off centre";
-  ExpectOnScreenAndApart({"Canvas/FindDiff/Screen/Header/LeaveButton", "Canvas/FindDiff/Screen/Header/Lives",
-                          "Canvas/FindDiff/Screen/Header/Countdown",
-                          "Canvas/FindDiff/Screen/Header/HintButton",
-                          "Canvas/FindDiff/Screen/ZoomBar/ZoomOut", "Canvas/FindDiff/Screen/ZoomBar/ZoomIn"});
+  std::vector<std::string> controls = {
+      "Canvas/FindDiff/Screen/Header/LeaveButton", "Canvas/FindDiff/Screen/Header/Lives",
+      "Canvas/FindDiff/Screen/Header/Countdown",   "Canvas/FindDiff/Screen/Header/HintButton",
+      "Canvas/FindDiff/Screen/ArtAnchor",          "Canvas/FindDiff/Screen/BottomView",
+      "Canvas/FindDiff/Screen/ZoomBar/ZoomOut",    "Canvas/FindDiff/Screen/ZoomBar/ZoomIn"};
+  controls.insert(controls.end(), marks.begin(), marks.end());
+  ExpectOnScreenAndApart(controls);
+  ExpectClearOfTheBanner(controls);
 }
 
 TEST_P(ScreenLayoutTest, TheMapsButtonsAreOnScreenApartAndOffTheBuildings) {
@@ -145,6 +159,7 @@ TEST_P(ScreenLayoutTest, TheMapsButtonsAreOnScreenApartAndOffTheBuildings) {
   const std::vector<std::string> buttons = {"Map/UI/EnterButton", "Map/UI/UnlockNextButton",
                                             "Map/UI/MiniGameButton"};
   ExpectOnScreenAndApart(buttons);
+  ExpectClearOfTheBanner(buttons);
   eng::Camera* camera = eng::Camera::main();
   ASSERT_TRUE(camera);
   for (int i = 0; i < 4; ++i) {
@@ -164,6 +179,28 @@ TEST_P(ScreenLayoutTest, TheMapsButtonsAreOnScreenApartAndOffTheBuildings) {
       EXPECT_FALSE(Overlap(RectOf(button), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}))
           << button << " covers " << building;
   }
+}
+
+TEST_P(ScreenLayoutTest, TheFinalFramesExitsAreApartBelowThePictureAndClearOfTheBanner) {
+  EnterBoutique();
+  engine().Find("Canvas/Photo/FinalFrame")->SetActive(true);
+  h.Step(2);
+  std::vector<std::string> controls = {"Canvas/Photo/FinalFrame/Heading",
+                                       "Canvas/Photo/FinalFrame/CardArea/Card"};
+  for (const char* exit : {"Save", "Share", "Gallery", "Exit"})
+    for (const char* part : {"/Icon", "/Label"})
+      controls.push_back(std::string("Canvas/Photo/FinalFrame/") + exit + part);
+  // An exit's icon and label are one control; they need only be apart from the others.
+  auto exitOf = [](const std::string& p) { return p.substr(0, p.rfind('/')); };
+  for (size_t i = 0; i < controls.size(); ++i) {
+    EXPECT_TRUE(OnScreen(RectOf(controls[i]))) << controls[i] << " reaches off the screen";
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      if (exitOf(controls[i]) == exitOf(controls[j])) continue;
+      EXPECT_FALSE(Overlap(RectOf(controls[i]), RectOf(controls[j])))
+          << controls[i] << " overlaps " << controls[j];
+    }
+  }
+  ExpectClearOfTheBanner(controls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest, ::testing::ValuesIn(kScreens),

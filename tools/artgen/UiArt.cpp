@@ -121,7 +121,7 @@ const std::vector<Area>& WardrobeControls() {
   return a;
 }
 const std::vector<Area>& MenuControls() {
-  static const std::vector<Area> a{{90, 70, 990, 510}, {225, 1430, 855, 1670}, {120, 1690, 960, 1870}};
+  static const std::vector<Area> a{{90, 70, 990, 510}, {225, 1320, 855, 1560}, {120, 1580, 960, 1760}};
   return a;
 }
 

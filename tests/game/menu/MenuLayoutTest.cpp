@@ -1,5 +1,6 @@
 // The menu as a player sees it: on the main panel the whole doll stands between the title and
-// the Play button, and the controls are apart and clear of the backdrop's stars and hearts; the
+// the Play button, and the controls are apart, above the ad banner and clear of the backdrop's
+// stars and hearts; the
 // level chooser's cards are on the screen, apart and below its heading and buttons.
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ TEST_F(MenuLayoutTest, TheControlsAreApartAndClearOfTheBackdropsDecoration) {
     const eng::Rect a = ImageAt(kControls[i]).transform().worldRect();
     EXPECT_EQ(DecorationPixelsUnder(backdrop, a), 0)
         << "a star or heart of the backdrop under " << kControls[i];
+    // The ad banner's strip, 900 x 140 at the bottom centre of the 1080 x 1920 canvas (here 540 x 960).
+    EXPECT_FALSE(Overlap(a, {45, 0, 450, 70})) << kControls[i] << " is under the banner";
     for (size_t j = i + 1; j < kControls.size(); ++j)
       EXPECT_FALSE(Overlap(a, ImageAt(kControls[j]).transform().worldRect()))
           << kControls[i] << " overlaps " << kControls[j];
