@@ -92,7 +92,9 @@ ParseOutcome ParseAppOptions(const std::vector<std::string>& args) {
   cli.add_option("--data-dir", data, "Folder for kept files (settings, doll gallery)");
   cli.add_option("--cache-dir", cache, "Folder for temporary files");
   cli.add_option("--pictures-dir", pictures, "Folder the photo gallery saves into");
-  cli.add_option("--window", window, "Window size WxH (default 540x960); the screen size when headless");
+  cli.add_option("--window", window,
+                 "Window size WxH (default 540x960); the game is the largest 9:16 rectangle in it. Headless "
+                 "runs lay out as that window and draw only the game (1280x720 gives 405x720)");
   cli.add_flag("--headless", o.headless, "No window and no sound; frames are drawn in memory");
   cli.add_option("--fixed-dt", fixedDt, "Every frame counts this many seconds")->type_name("SECONDS");
   cli.add_option("--frames", frames, "Quit after this many frames")->type_name("N");

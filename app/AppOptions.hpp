@@ -2,7 +2,8 @@
 //
 //   --data-dir DIR, --cache-dir DIR, --pictures-dir DIR   folders instead of the XDG ones
 //   --window WxH        window size (default 540x960; sides 16 to 8192, at most 4096x4096 pixels in
-//                       all); with --headless, the screen size
+//                       all). The game screen is the largest 9:16 rectangle inside it (bars around);
+//                       --headless lays out as that window and draws only the game screen
 //   --headless          no window and no sound: frames are drawn in memory
 //   --fixed-dt S        every frame counts S seconds, above 0 and at most 3600 (headless default: 1/60)
 //   --frames N          quit after N frames (N, like --seed and --scene, in plain decimal digits)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.hpp"
+#include "engine/desktop/Letterbox.hpp"
 
 namespace {
 
@@ -145,6 +146,11 @@ TEST(AppOptions, HelpAndVersionPrintAndExitZero) {
   EXPECT_EQ(help.exitCode, 0);
   for (const char* s : {"--headless", "--script", "--dev", "--ads", "--window"})
     EXPECT_NE(help.out.find(s), std::string::npos) << s;
+  // The help's example of a headless landscape run is the screen the letterbox really gives.
+  const eng::Viewport wide = eng::FitViewport(1280, 720);
+  const std::string example =
+      "1280x720 gives " + std::to_string(wide.width) + "x" + std::to_string(wide.height) + ")";
+  EXPECT_NE(help.out.find(example), std::string::npos) << help.out;
   auto version = ParseAppOptions(std::vector<std::string>{"--version"});
   EXPECT_FALSE(version.options);
   EXPECT_EQ(version.exitCode, 0);

@@ -52,8 +52,8 @@ shot menu-levels
 # The eight cards of the 540x960 window: four columns, two rows.
 hairs=(hair_3 hair_4 hair_8 hair_13 hair_25 hair_53 hair_29 hair_55)
 for i in 0 1 2 3 4 5 6 7; do
-  x=$((100 + 113 * (i % 4)))
-  y=$((225 + 227 * (i / 4)))
+  x=$((77 + 128 * (i % 4)))
+  y=$((401 + 258 * (i / 4)))
   click $x $y
   wait_count "Scene 1 loaded" $((i + 1))
   wait_count "stickers/hair/${hairs[$i]}" 1

@@ -145,7 +145,7 @@ worn=$(count_all "stickers/dress/")
 hairs=$(count_log "stickers/hair/hair_3")
 # 150 ms apart: the second tap comes while the wardrobe is still loading (that takes over half
 # a second here), with the menu still on screen.
-xdotool mousemove --window "$win" 100 225 click --repeat 2 --delay 150 1  # the first girl's card
+xdotool mousemove --window "$win" 77 401 click --repeat 2 --delay 150 1  # the first girl's card
 wait_count "Scene 1 loaded" 2
 wait_count "stickers/hair/hair_3" $((hairs + 1))
 # The game opens on the map again; entering the boutique shows the wardrobe with both arrows.

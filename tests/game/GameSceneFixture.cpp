@@ -10,7 +10,9 @@
 
 namespace game_test {
 
-GameSceneFixture::GameSceneFixture() {
+GameSceneFixture::GameSceneFixture() : GameSceneFixture(1080, 1920) {}
+
+GameSceneFixture::GameSceneFixture(int screenWidth, int screenHeight) : h(screenWidth, screenHeight) {
   ads = std::make_shared<platform::RecordingAdNetwork>(h.engine());
   eng::ServiceSlot<platform::AdNetwork>::Set(ads);
 }

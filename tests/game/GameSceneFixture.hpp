@@ -24,6 +24,9 @@ namespace game_test {
 class GameSceneFixture : public ::testing::Test {
  protected:
   GameSceneFixture();
+  // The same on a screen of another size (the engine's screen: what a window of some size shows
+  // of the game after letterboxing).
+  GameSceneFixture(int screenWidth, int screenHeight);
   ~GameSceneFixture() override;
 
   // Loads the game scene (scene 1) and runs until its start-up is done: the town map is

@@ -104,19 +104,24 @@ struct Area {
   }
 };
 
-// The controls of the wardrobe screen (top bar, side buttons, bottom panel) and of the start
-// screen (title, start button): decoration keeps clear of them, so that no star is read as
-// part of a button, nor a button as part of the picture.
+// The controls of the wardrobe screen (top bar, coin video, side buttons on both sides, bottom
+// panel) and of the start screen (title, start button, button row), as content/scenes lays them
+// out on the 1080 x 1920 canvas: decoration keeps clear of them, so that no star is read as part
+// of a button, nor a button as part of the picture. tests/game/ScreenLayoutTest checks the
+// shipped backdrops against the scenes.
 const std::vector<Area>& WardrobeControls() {
-  static const std::vector<Area> a{{28, 24, 178, 194},
-                                   {315, 24, 645, 194},
-                                   {902, 24, 1052, 194},
-                                   {906, 490, 1056, 830},
-                                   {0, 1320, 1080, 1920}};
+  static const std::vector<Area> a{{28, 24, 178, 194},      // back to the menu
+                                   {315, 24, 645, 194},     // coins
+                                   {647, 56, 877, 198},     // coin video and its reward
+                                   {902, 24, 1052, 194},    // camera
+                                   {906, 490, 1056, 830},   // undo, take off all
+                                   {24, 575, 194, 745},     // present
+                                   {24, 775, 174, 925},     // to the map
+                                   {0, 1180, 1080, 1920}};  // bottom panel and banner
   return a;
 }
 const std::vector<Area>& MenuControls() {
-  static const std::vector<Area> a{{90, 90, 990, 530}, {225, 1530, 855, 1770}};
+  static const std::vector<Area> a{{90, 70, 990, 510}, {225, 1320, 855, 1560}, {120, 1580, 960, 1760}};
   return a;
 }
 
