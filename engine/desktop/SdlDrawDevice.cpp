@@ -100,7 +100,7 @@ void BleedTransparentEdges(uint8_t* rgba, int width, int height) {
   }
 }
 
-SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer), budget_("Window drawing") {
   int w = 0, h = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) viewport_ = {0, 0, w, h};
 }
@@ -125,9 +125,14 @@ const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
   if (e.texture && (box.empty() || e.box.x1 - e.box.x0 != bw || e.box.y1 - e.box.y0 != bh)) {
     SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
+    bytes_ -= e.bytes;
+    e.bytes = 0;
   }
   e.box = box;
-  if (box.empty()) return &e;  // nothing to draw
+  if (box.empty()) {
+    t.Release();
+    return &e;  // nothing to draw
+  }
   if (!e.texture) {
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bw, bh);
     if (!e.texture) {
@@ -138,6 +143,8 @@ const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    e.bytes = size_t(bw) * size_t(bh) * 4;
+    bytes_ += e.bytes;
   }
   // The box's rows, top first: memory rows [height - y1, height - y0).
   std::vector<uint8_t> pixels(size_t(bw) * size_t(bh) * 4);
@@ -146,18 +153,50 @@ const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
   BleedTransparentEdges(pixels.data(), bw, bh);
   SDL_UpdateTexture(e.texture, nullptr, pixels.data(), bw * 4);
   ++uploads_;
+  // The uploaded copy is the one kept: a texture with a source decodes its pixels again if
+  // something else reads them.
+  t.Release();
   return &e;
+}
+
+bool SdlDrawDevice::Holds(const Texture& t) const {
+  const auto it = cache_.find(&t);
+  return it != cache_.end() && it->second.version == t.version();
+}
+
+void SdlDrawDevice::Drop(std::unordered_map<const Texture*, Entry>::iterator it) {
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  bytes_ -= it->second.bytes;
+  cache_.erase(it);
 }
 
 void SdlDrawDevice::Evict() {
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (frame_ - it->second.lastUsed > kMaxUnusedAge) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = cache_.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kMaxUnusedAge) Drop(it);
+    it = next;
   }
+}
+
+void SdlDrawDevice::EnforceBudget() {
+  auto oldest = [this] {
+    auto found = cache_.end();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+      if (it->second.bytes > 0 && (found == cache_.end() || it->second.lastUsed < found->second.lastUsed))
+        found = it;
+    return found;
+  };
+  // Entries are counted in the frame they were drawn in, before EndFrame moved frame_ on.
+  budget_.Enforce(
+      frame_ - 1, [this] { return bytes_; },
+      [&]() -> std::optional<long long> {
+        const auto it = oldest();
+        if (it == cache_.end()) return std::nullopt;
+        return it->second.lastUsed;
+      },
+      [&] {
+        if (const auto it = oldest(); it != cache_.end()) Drop(it);
+      });
 }
 
 void SdlDrawDevice::BeginFrame(int width, int height, Color clear) {
@@ -208,6 +247,9 @@ void SdlDrawDevice::DrawQuad(const Quad& q) {
     return;
   }
   if (q.texture->empty()) return;
+  // Art outside its clip (a button scrolled out of its list) or the screen is not uploaded, nor
+  // decoded if it never was.
+  if (!QuadMayDraw(q, width_, height_)) return;
   const Entry* e = Upload(*q.texture);
   if (e && e->texture) DrawTextured(q, *e);
 }
@@ -300,6 +342,7 @@ void SdlDrawDevice::EndFrame() {
   presented_ = false;
   ++frame_;
   if (frame_ % kEvictEvery == 0) Evict();
+  EnforceBudget();
 }
 
 std::shared_ptr<Texture> SdlDrawDevice::CaptureFrame() const {

@@ -5,11 +5,15 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/RasterPool.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace eng {
 
 namespace {
+
+// Pixels decoded in one batch at most (a few full-screen pictures).
+constexpr size_t kMaxDecodeBatchBytes = size_t{96} << 20;
 
 bool Shown(const GameObject& g) {
   return g.activeInHierarchy() && !g.IsDestroyPending() && !g.IsDestroyed();
@@ -97,19 +101,28 @@ void DrawSystem::DrawFrame() {
   if (!device_) return;
   const ScreenInfo& screen = engine_.screen();
   Camera* cam = Camera::main();
-  device_->BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+  // The frame is recorded first: the art it draws that the device holds no copy of is decoded
+  // all at once, on several threads, before the device draws it.
+  recorder_.BeginFrame(screen.width, screen.height, Color{});
   if (cam) {
     RenderContext ctx;
-    ctx.device = device_;
+    ctx.device = &recorder_;
     ctx.worldToScreen = cam->worldToScreenMatrix();
     for (Renderable* r : CollectWorldRenderables(engine_)) r->Render(ctx);
   }
   for (const ScreenRoot& sr : CollectScreenRoots(engine_)) {
     sr.root->PrepareScreenSpace();
     RenderContext ctx;
-    ctx.device = device_;
+    ctx.device = &recorder_;
     RenderSubtree(*sr.object, ctx);
   }
+  std::vector<const Texture*> decode = recorder_.TexturesToDecode(*device_);
+  if (decode.size() > 1) {
+    if (!decoders_) decoders_ = std::make_unique<RasterPool>();
+    DecodeTextures(std::move(decode), *decoders_, kMaxDecodeBatchBytes);
+  }
+  device_->BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+  recorder_.Replay(*device_);
   device_->EndFrame();
   ++framesDrawn_;
 }

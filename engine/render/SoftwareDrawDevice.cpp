@@ -28,7 +28,8 @@ bool SameTint(const pixel::Tint& a, const pixel::Tint& b) {
 
 }  // namespace
 
-SoftwareDrawDevice::SoftwareDrawDevice(int width, int height) : width_(width), height_(height), white_(1, 1) {
+SoftwareDrawDevice::SoftwareDrawDevice(int width, int height)
+    : width_(width), height_(height), budget_("Software drawing"), white_(1, 1) {
   white_.SetPixel(0, 0, {255, 255, 255, 255});
   white_.Apply();
   frame_.assign(size_t(width_) * size_t(height_), 0);
@@ -98,6 +99,26 @@ void SoftwareDrawDevice::EndFrame() {
     cache_.Evict(frameNumber_, kMaxUnusedAge);
     if (lastCapture_ && frameNumber_ - lastCaptureFrame_ > kMaxUnusedAge) lastCapture_.reset();
   }
+  // Least recently drawn first, prepared textures and resampled quads alike.
+  budget_.Enforce(
+      frameNumber_ - 1, [this] { return cachedBytes(); },
+      [this]() -> std::optional<long long> {
+        const auto a = cache_.OldestUse(), b = scaled_.OldestUse();
+        if (!a || !b) return a ? a : b;
+        return std::min(*a, *b);
+      },
+      [this] {
+        const auto a = cache_.OldestUse(), b = scaled_.OldestUse();
+        if (a && (!b || *a <= *b)) {
+          cache_.DropOldest();
+        } else {
+          scaled_.DropOldest();
+        }
+      });
+}
+
+bool SoftwareDrawDevice::Holds(const Texture& t) const {
+  return cache_.Holds(t) || scaled_.Holds(t);
 }
 
 void SoftwareDrawDevice::Flush() {
@@ -222,6 +243,13 @@ void SoftwareDrawDevice::DrawQuad(const Quad& q) {
     return;
   }
   if (q.texture->empty()) return;
+  if (QuadReach(q).Intersect(clip).empty()) {
+    // Outside its clip (a button scrolled out of its list) or the frame: its art is not needed,
+    // and stays undecoded. An empty command keeps the list of commands the same length, so that
+    // the quad coming into view changes only its own part of the frame.
+    Push(Command{Command::Kind::Fill});
+    return;
+  }
   DrawTextured(q, clip);
 }
 
@@ -257,6 +285,9 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
       return {std::make_shared<PreparedTexture>(area.x1 - area.x0, area.y1 - area.y0, block), area};
     });
     if (image) {
+      // The prepared copy of art on screen is kept (and the texture's pixels not decoded again):
+      // the first frame of a tween samples it.
+      if (!cache_.Touch(t, frameNumber_)) t.Release();
       Command c{Command::Kind::Blit};
       c.tex = image->pixels;
       c.src = {0, 0, c.tex->width(), c.tex->height()};

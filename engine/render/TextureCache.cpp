@@ -85,19 +85,53 @@ PreparedTexture::PreparedTexture(int width, int height, const std::vector<uint32
 
 const std::shared_ptr<const PreparedTexture>& TextureCache::Get(const Texture& t, long long frame) {
   Entry& e = entries_[&t];
-  if (!e.prepared || e.prepared->version() != t.version()) e.prepared = std::make_shared<PreparedTexture>(t);
+  if (!e.prepared || e.prepared->version() != t.version()) {
+    if (e.prepared) bytes_ -= e.prepared->bytes();
+    e.prepared = std::make_shared<PreparedTexture>(t);
+    bytes_ += e.prepared->bytes();
+    t.Release();
+  }
   e.lastUsed = frame;
   return e.prepared;
 }
 
-void TextureCache::Evict(long long frame, long long maxAge) {
-  std::erase_if(entries_, [&](const auto& kv) { return frame - kv.second.lastUsed > maxAge; });
+bool TextureCache::Holds(const Texture& t) const {
+  const auto it = entries_.find(&t);
+  return it != entries_.end() && it->second.prepared && it->second.prepared->version() == t.version();
 }
 
-size_t TextureCache::bytes() const {
-  size_t n = 0;
-  for (const auto& [key, e] : entries_) n += e.prepared ? e.prepared->bytes() : 0;
-  return n;
+bool TextureCache::Touch(const Texture& t, long long frame) {
+  const auto it = entries_.find(&t);
+  if (it == entries_.end()) return false;
+  it->second.lastUsed = frame;
+  return true;
+}
+
+void TextureCache::Erase(Map::iterator it) {
+  if (it->second.prepared) bytes_ -= it->second.prepared->bytes();
+  entries_.erase(it);
+}
+
+void TextureCache::Evict(long long frame, long long maxAge) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    if (frame - it->second.lastUsed > maxAge) Erase(it);
+    it = next;
+  }
+}
+
+std::optional<long long> TextureCache::OldestUse() const {
+  std::optional<long long> oldest;
+  for (const auto& [key, e] : entries_)
+    if (!oldest || e.lastUsed < *oldest) oldest = e.lastUsed;
+  return oldest;
+}
+
+void TextureCache::DropOldest() {
+  auto oldest = entries_.end();
+  for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+  if (oldest != entries_.end()) Erase(oldest);
 }
 
 }  // namespace eng

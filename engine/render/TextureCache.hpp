@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -70,20 +71,32 @@ class PreparedTexture {
 
 class TextureCache {
  public:
-  // The prepared form of `t`, converting it if it is new or was applied since. The entry stays
-  // valid for as long as the caller holds it, even if the texture changes meanwhile.
+  // The prepared form of `t`, converting it if it is new or was applied since. Once converted,
+  // the texture's own pixels are released (a texture with a source decodes them again when
+  // something else reads them): the prepared copy is the one copy kept. The entry stays valid
+  // for as long as the caller holds it, even if the texture changes meanwhile.
   const std::shared_ptr<const PreparedTexture>& Get(const Texture& t, long long frame);
+  // Whether the current version of `t` is held.
+  bool Holds(const Texture& t) const;
+  // Counts the entry of `t`, if held, as used in `frame`; false if none is held.
+  bool Touch(const Texture& t, long long frame);
   // Drops entries not used during the last `maxAge` frames.
   void Evict(long long frame, long long maxAge);
+  // The frame the least recently used entry was last used in (none when empty), and dropping it.
+  std::optional<long long> OldestUse() const;
+  void DropOldest();
   size_t size() const { return entries_.size(); }
-  size_t bytes() const;
+  size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {
     std::shared_ptr<const PreparedTexture> prepared;
     long long lastUsed = 0;
   };
-  std::unordered_map<const Texture*, Entry> entries_;
+  using Map = std::unordered_map<const Texture*, Entry>;
+  void Erase(Map::iterator it);
+  Map entries_;
+  size_t bytes_ = 0;
 };
 
 }  // namespace eng
