@@ -17,6 +17,9 @@ constexpr long long kEvictEvery = 15;  // frames
 // Copies of art not drawn for half a second go: art a closed list or a changed outfit let go of
 // is freed by the game, and its copy here would otherwise outlive it.
 constexpr long long kMaxUnusedAge = 30;  // frames
+// Rows uploaded at a time, and the most memory the upload buffer keeps between uploads.
+constexpr int kUploadBandRows = 64;
+constexpr size_t kMaxStagingBytes = size_t{1} << 20;
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f + 0.5f);
@@ -146,12 +149,23 @@ const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
     e.bytes = size_t(bw) * size_t(bh) * 4;
     bytes_ += e.bytes;
   }
-  // The box's rows, top first: memory rows [height - y1, height - y0).
-  std::vector<uint8_t> pixels(size_t(bw) * size_t(bh) * 4);
-  for (int r = 0; r < bh; ++r)
-    std::memcpy(&pixels[size_t(r) * size_t(bw) * 4], t.Row(t.height() - box.y1 + r) + box.x0, size_t(bw) * 4);
-  BleedTransparentEdges(pixels.data(), bw, bh);
-  SDL_UpdateTexture(e.texture, nullptr, pixels.data(), bw * 4);
+  // The box's rows, top first (memory rows from height - y1), go up in bands through a small
+  // buffer, each band with the row above and below it: bleeding a row reads only its neighbours'
+  // visible pixels, which bleeding leaves as they are, so the bands get exactly the pixels of
+  // the whole box bled at once.
+  const int firstRow = t.height() - box.y1;
+  const size_t rowBytes = size_t(bw) * 4;
+  for (int r0 = 0; r0 < bh; r0 += kUploadBandRows) {
+    const int r1 = std::min(r0 + kUploadBandRows, bh);
+    const int c0 = std::max(r0 - 1, 0), c1 = std::min(r1 + 1, bh);
+    staging_.resize(rowBytes * size_t(c1 - c0));
+    for (int r = c0; r < c1; ++r)
+      std::memcpy(&staging_[size_t(r - c0) * rowBytes], t.Row(firstRow + r) + box.x0, rowBytes);
+    BleedTransparentEdges(staging_.data(), bw, c1 - c0);
+    const SDL_Rect band{0, r0, bw, r1 - r0};
+    SDL_UpdateTexture(e.texture, &band, &staging_[size_t(r0 - c0) * rowBytes], int(rowBytes));
+  }
+  if (staging_.capacity() > kMaxStagingBytes) std::vector<uint8_t>().swap(staging_);
   ++uploads_;
   // The uploaded copy is the one kept: a texture with a source decodes its pixels again if
   // something else reads them.

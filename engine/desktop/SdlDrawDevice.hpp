@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/render/ArtBudget.hpp"
@@ -94,6 +95,7 @@ class SdlDrawDevice final : public DrawDevice {
   std::unordered_map<const Texture*, Entry> cache_;
   size_t bytes_ = 0;
   ArtBudget budget_;
+  std::vector<uint8_t> staging_;  // a band of rows on its way up
   long long frame_ = 0;
   long long uploads_ = 0;
   bool frameOpen_ = false;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RasterPool.hpp"
@@ -14,6 +18,19 @@ namespace {
 
 // Pixels decoded in one batch at most (a few full-screen pictures).
 constexpr size_t kMaxDecodeBatchBytes = size_t{96} << 20;
+
+// Art comes and goes in large buffers: a decoded picture lives until a device holds its copy,
+// uploads and resampled copies are made and dropped as screens change. glibc raises its mmap
+// threshold to the size of the largest such buffer freed, after which they come from the heap,
+// where freed ones stay resident in the gaps between live allocations. A fixed threshold sends
+// every buffer of 128 KiB or more (glibc's own starting threshold, kept) straight to the system and back when
+// freed.
+void ReturnLargeBuffersToTheSystem() {
+#if defined(__GLIBC__)
+  static const bool done = mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+  (void)done;
+#endif
+}
 
 bool Shown(const GameObject& g) {
   return g.activeInHierarchy() && !g.IsDestroyPending() && !g.IsDestroyed();
@@ -33,6 +50,7 @@ T* RunningComponent(const GameObject& g) {
 }  // namespace
 
 DrawSystem::DrawSystem(Engine& engine) : engine_(engine) {
+  ReturnLargeBuffersToTheSystem();
   systemId_ = engine_.AddSystem(FramePhase::Draw, [this] { DrawFrame(); });
 }
 

@@ -32,7 +32,7 @@ SoftwareDrawDevice::SoftwareDrawDevice(int width, int height)
     : width_(width), height_(height), budget_("Software drawing"), white_(1, 1) {
   white_.SetPixel(0, 0, {255, 255, 255, 255});
   white_.Apply();
-  frame_.assign(size_t(width_) * size_t(height_), 0);
+  // The frame's pixels are taken by the first BeginFrame: a device that never draws holds none.
 }
 
 void SoftwareDrawDevice::SetQuadCaching(bool on) {
