@@ -59,32 +59,45 @@ IntRect VisibleBox(const Texture& t, int margin) {
 void BleedTransparentEdges(uint8_t* rgba, int width, int height) {
   if (width <= 0 || height <= 0) return;
   const size_t rowBytes = size_t(width) * 4;
-  // Only fully transparent pixels change, and only visible ones are read: working in place
-  // reads the same values as working from a copy.
-  std::vector<uint8_t> rowVisible(size_t(height), 0), rowClear(size_t(height), 0);
-  bool anyClear = false;
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = rgba + rowBytes * size_t(y);
-    for (int x = 0; x < width; ++x) {
-      if (row[x * 4 + 3] != 0) {
-        rowVisible[y] = 1;
-      } else {
-        rowClear[y] = 1;
-      }
-      if (rowVisible[y] && rowClear[y]) break;
-    }
-    anyClear = anyClear || rowClear[y];
+  // Opaque art has nothing to bleed into: the pixels ANDed together as whole words (bytewise,
+  // so the fourth byte is the AND of every alpha).
+  uint32_t all = ~0u;
+  for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) {
+    uint32_t w;
+    std::memcpy(&w, rgba + i * 4, 4);
+    all &= w;
   }
-  if (!anyClear) return;  // opaque art: nothing to bleed into
+  uint8_t allBytes[4];
+  std::memcpy(allBytes, &all, 4);
+  if (allBytes[3] == 255) return;
+  // Only fully transparent pixels change, and only visible ones are read: working in place
+  // reads the same values as working from a copy. spread[y % 3][x]: the pixel at x of row y or
+  // one of its left and right neighbours is visible; a transparent pixel with no visible pixel
+  // in its 3 x 3 neighbourhood keeps its colour.
+  std::vector<uint8_t> spread(size_t(width) * 3);
+  auto spreadRow = [&](int y) {
+    uint8_t* out = spread.data() + size_t(y % 3) * size_t(width);
+    const uint8_t* row = rgba + rowBytes * size_t(y);
+    for (int x = 0; x < width; ++x) out[x] = row[x * 4 + 3] != 0;
+    uint8_t previous = 0;
+    for (int x = 0; x < width; ++x) {
+      const uint8_t here = out[x];
+      out[x] = previous | here | (x + 1 < width ? out[x + 1] : 0);
+      previous = here;
+    }
+  };
+  spreadRow(0);
+  if (height > 1) spreadRow(1);
   for (int y = 0; y < height; ++y) {
-    if (!rowClear[y]) continue;
+    if (y + 1 < height && y > 0) spreadRow(y + 1);
+    const uint8_t* above = y > 0 ? spread.data() + size_t((y - 1) % 3) * size_t(width) : nullptr;
+    const uint8_t* here = spread.data() + size_t(y % 3) * size_t(width);
+    const uint8_t* below = y + 1 < height ? spread.data() + size_t((y + 1) % 3) * size_t(width) : nullptr;
     const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, height - 1);
-    bool near = false;
-    for (int j = y0; j <= y1; ++j) near = near || rowVisible[j];
-    if (!near) continue;
     uint8_t* out = rgba + rowBytes * size_t(y);
     for (int x = 0; x < width; ++x) {
       if (out[x * 4 + 3] != 0) continue;
+      if (!(here[x] | (above ? above[x] : 0) | (below ? below[x] : 0))) continue;
       unsigned r = 0, g = 0, b = 0, n = 0;
       const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, width - 1);
       for (int j = y0; j <= y1; ++j) {

@@ -63,6 +63,7 @@ class SdlDrawDevice final : public DrawDevice {
   void Present();
 
   bool Holds(const Texture& t) const override;
+  void Prepare(const Texture& t) override { Upload(t); }
   // The most memory kept in uploaded textures (see ArtBudget).
   void SetArtBudget(size_t bytes) { budget_.SetLimit(bytes); }
   const ArtBudget& artBudget() const { return budget_; }

@@ -78,6 +78,9 @@ class DrawDevice {
   // needs none of the texture's pixels (the draw system decodes, ahead of a frame, only the art
   // the device does not hold).
   virtual bool Holds(const Texture& /*t*/) const { return false; }
+  // Makes the device's copy of `t` now, ahead of drawing it (the draw system calls this between
+  // frames, for art it has just decoded). By default nothing: the copy is made when drawn.
+  virtual void Prepare(const Texture& /*t*/) {}
 };
 
 }  // namespace eng

@@ -9,7 +9,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/RasterPool.hpp"
+#include "engine/render/DecodeQueue.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace eng {
@@ -136,8 +136,9 @@ void DrawSystem::DrawFrame() {
   }
   std::vector<const Texture*> decode = recorder_.TexturesToDecode(*device_);
   if (decode.size() > 1) {
-    if (!decoders_) decoders_ = std::make_unique<RasterPool>();
-    DecodeTextures(std::move(decode), *decoders_, kMaxDecodeBatchBytes);
+    if (!decoders_) decoders_ = std::make_unique<DecodeQueue>();
+    decoders_->Decode(std::move(decode), kMaxDecodeBatchBytes,
+                      [this](const Texture& t) { device_->Prepare(t); });
   }
   device_->BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
   recorder_.Replay(*device_);

@@ -3,17 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "engine/render/RasterPool.hpp"
-
 namespace eng {
-
-namespace {
-
-size_t PictureBytes(const Texture& t) {
-  return size_t(t.fullWidth()) * size_t(t.fullHeight()) * sizeof(Color32);
-}
-
-}  // namespace
 
 void QuadRecorder::BeginFrame(int width, int height, Color) {
   width_ = std::max(width, 0), height_ = std::max(height, 0);
@@ -46,20 +36,6 @@ void QuadRecorder::Replay(DrawDevice& device) const {
       device.DrawQuad(q);
     }
   }
-}
-
-void DecodeTextures(std::vector<const Texture*> textures, RasterPool& pool, size_t maxBytes) {
-  std::stable_sort(textures.begin(), textures.end(),
-                   [](const Texture* a, const Texture* b) { return PictureBytes(*a) > PictureBytes(*b); });
-  // Largest first spreads the work best over the threads; a picture that would take the batch
-  // beyond maxBytes is left out (decoded when drawn, after the others have been released).
-  size_t total = 0;
-  std::erase_if(textures, [&](const Texture* t) {
-    if (total + PictureBytes(*t) > maxBytes) return true;
-    total += PictureBytes(*t);
-    return false;
-  });
-  pool.Run(int(textures.size()), [&](int i) { textures[size_t(i)]->Load(); });
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // QuadRecorder: a draw device that keeps the quads of a frame instead of drawing them. The draw
 // system records a frame first, decodes the art it will draw that its device does not hold, on
-// several threads at once (DecodeTextures), and then plays the frame into its device.
+// several threads at once (DecodeQueue), and then plays the frame into its device.
 #pragma once
 
 #include <memory>
@@ -9,8 +9,6 @@
 #include "engine/render/DrawDevice.hpp"
 
 namespace eng {
-
-class RasterPool;
 
 class QuadRecorder final : public DrawDevice {
  public:
@@ -40,10 +38,5 @@ class QuadRecorder final : public DrawDevice {
   std::vector<Item> items_;
   int width_ = 0, height_ = 0;
 };
-
-// Decodes the pixels of `textures` on the threads of `pool`, largest first, and returns when
-// all are done. Textures beyond `maxBytes` of pixels in all are left to decode when drawn (a
-// batch of huge pictures does not take all their memory at once).
-void DecodeTextures(std::vector<const Texture*> textures, RasterPool& pool, size_t maxBytes);
 
 }  // namespace eng

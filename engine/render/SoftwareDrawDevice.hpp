@@ -52,6 +52,7 @@ class SoftwareDrawDevice final : public DrawDevice {
   size_t cachedQuads() const { return scaled_.images(); }
   size_t cachedBytes() const { return cache_.bytes() + scaled_.bytes(); }
   bool Holds(const Texture& t) const override;
+  void Prepare(const Texture& t) override { cache_.Get(t, frameNumber_); }
   // The most memory kept in copies of art (prepared textures and resampled quads; see ArtBudget).
   void SetArtBudget(size_t bytes) { budget_.SetLimit(bytes); }
   const ArtBudget& artBudget() const { return budget_; }
