@@ -9,9 +9,11 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.hpp"
 #include "engine/desktop/SdlDrawDevice.hpp"
 #include "engine/render/PixelOps.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
+#include "tests/engine/assets/TestPictures.hpp"
 #include "tests/engine/desktop/FrameCompare.hpp"
 
 namespace {
@@ -190,6 +192,45 @@ TEST_F(SdlDrawDeviceTest, UploadsOncePerVersionAndAgainAfterApply) {
   EXPECT_EQ(p.g, 255);
   EXPECT_EQ(p.r, 0);
   EXPECT_EQ(sdl.cachedTextures(), 1u);
+}
+
+TEST_F(SdlDrawDeviceTest, ArtDecodedOnDemandIsReleasedOnceUploadedAndKeptWithinTheBudget) {
+  auto bg = Gradient(kW, kH);
+  auto disc = Disc(60, {200, 10, 10, 255}, 3);
+  auto sourcedBg = assets_test::Sourced(*bg), sourcedDisc = assets_test::Sourced(*disc, /*crop=*/true);
+  const std::vector<Quad> memory = {Textured(bg, Place(0, 0)), Textured(disc, Place(40, 50, 1.5f))};
+  const std::vector<Quad> onDemand = {
+      Textured(sourcedBg.texture, Place(0, 0)),
+      Quad{sourcedDisc.texture.get(), eng::Rect{0, 0, 60, 60}, Place(40, 50, 1.5f)}};
+  eng::SdlDrawDevice reference(renderer_);
+  Draw(reference, memory);
+  const auto expected = reference.CaptureFrame();
+
+  eng::SdlDrawDevice sdl(renderer_);
+  Draw(sdl, onDemand);
+  EXPECT_EQ(desktop_test::CompareFrames(*sdl.CaptureFrame(), *expected, 0).maxDiff, 0);
+  for (const auto* s : {&sourcedBg, &sourcedDisc}) {
+    EXPECT_FALSE(s->texture->resident()) << "the uploaded copy is the one kept";
+    EXPECT_TRUE(sdl.Holds(*s->texture));
+    EXPECT_EQ(s->source->decodes, 1);
+  }
+  // Outside its clip a quad is not uploaded, and its art not decoded.
+  auto hidden = assets_test::Sourced(*disc);
+  Draw(sdl, {Quad{hidden.texture.get(), eng::Rect{0, 0, 60, 60}, Place(100, 100), Color::White(),
+                  eng::IntRect{0, 0, 50, 50}}});
+  EXPECT_EQ(hidden.source->decodes, 0);
+
+  // A budget below one frame's art: the copies go after each frame, with one warning, and are
+  // decoded and uploaded again, drawing the same frame.
+  sdl.SetArtBudget(1);
+  eng::LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    Draw(sdl, onDemand);
+    EXPECT_EQ(desktop_test::CompareFrames(*sdl.CaptureFrame(), *expected, 0).maxDiff, 0) << "frame " << i;
+  }
+  EXPECT_EQ(sdl.cachedBytes(), 0u);
+  EXPECT_GE(sourcedBg.source->decodes, 3);
+  EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(SdlDrawDeviceTest, CaptureIsTheFrameBeforeItIsShown) {
