@@ -41,7 +41,7 @@ void SoftwareDrawDevice::SetQuadCaching(bool on) {
 }
 
 bool SoftwareDrawDevice::Command::SameAs(const Command& o) const {
-  return kind == o.kind && tex == o.tex && src == o.src && dx == o.dx && dy == o.dy &&
+  return kind == o.kind && texId == o.texId && src == o.src && dx == o.dx && dy == o.dy &&
          toScreen == o.toScreen && rect == o.rect && color == o.color && clip == o.clip &&
          SameTint(tint, o.tint);
 }
@@ -64,6 +64,7 @@ void SoftwareDrawDevice::BeginFrame(int width, int height, Color clear) {
 }
 
 void SoftwareDrawDevice::Push(Command c) {
+  if (c.tex) c.texId = c.tex->id();
   switch (c.kind) {
     case Command::Kind::Blit:
       c.bounds =
@@ -99,13 +100,27 @@ void SoftwareDrawDevice::EndFrame() {
     cache_.Evict(frameNumber_, kMaxUnusedAge);
     if (lastCapture_ && frameNumber_ - lastCaptureFrame_ > kMaxUnusedAge) lastCapture_.reset();
   }
-  // Least recently drawn first, prepared textures and resampled quads alike.
+  // The frame is drawn: its commands are kept only to compare with the next frame's, so they
+  // hold no copies that the budget or the age limit would let go.
+  for (Command& c : previous_) c.tex.reset();
+  EnforceBudget(true);
+}
+
+void SoftwareDrawDevice::EnforceBudget(bool mayDropInUse) {
+  // Least recently drawn first, prepared textures and resampled quads alike. While a frame is
+  // being put together only copies it has not drawn yet may go: those it has are in its commands.
+  const long long current = mayDropInUse ? frameNumber_ - 1 : frameNumber_;
+  auto oldest = [this]() -> std::optional<long long> {
+    const auto a = cache_.OldestUse(), b = scaled_.OldestUse();
+    if (!a || !b) return a ? a : b;
+    return std::min(*a, *b);
+  };
   budget_.Enforce(
-      frameNumber_ - 1, [this] { return cachedBytes(); },
-      [this]() -> std::optional<long long> {
-        const auto a = cache_.OldestUse(), b = scaled_.OldestUse();
-        if (!a || !b) return a ? a : b;
-        return std::min(*a, *b);
+      current, [this] { return cachedBytes(); },
+      [&]() -> std::optional<long long> {
+        const auto o = oldest();
+        if (!o || (!mayDropInUse && *o >= current)) return std::nullopt;
+        return o;
       },
       [this] {
         const auto a = cache_.OldestUse(), b = scaled_.OldestUse();
@@ -115,6 +130,11 @@ void SoftwareDrawDevice::EndFrame() {
           scaled_.DropOldest();
         }
       });
+}
+
+const std::shared_ptr<const PreparedTexture>& SoftwareDrawDevice::CopyOf(const Texture& t) {
+  if (!cache_.Holds(t)) EnforceBudget(false);  // room first, from copies this frame has not drawn
+  return cache_.Get(t, frameNumber_);
 }
 
 bool SoftwareDrawDevice::Holds(const Texture& t) const {
@@ -264,7 +284,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
 
   if (axisAligned && std::fabs(m[0][0] - 1.0f) < 1e-4f && std::fabs(m[1][1] - 1.0f) < 1e-4f) {
     Command c{Command::Kind::Blit};
-    c.tex = cache_.Get(t, frameNumber_);
+    c.tex = CopyOf(t);
     c.src = src;
     c.dx = static_cast<int>(std::floor(m[2][0] + 0.5f));
     c.dy = static_cast<int>(std::floor(m[2][1] + 0.5f));
@@ -281,7 +301,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
       const IntRect area = QuadBounds(m, float(src.x1 - src.x0), float(src.y1 - src.y0)).Intersect(Frame());
       if (area.empty()) return {};
       std::vector<uint32_t> block(size_t(area.x1 - area.x0) * size_t(area.y1 - area.y0), 0u);
-      SampleQuad(*cache_.Get(t, frameNumber_), src, m, area, pixel::Tint{}, PixelTarget{block.data(), area});
+      SampleQuad(*CopyOf(t), src, m, area, pixel::Tint{}, PixelTarget{block.data(), area});
       return {std::make_shared<PreparedTexture>(area.x1 - area.x0, area.y1 - area.y0, block), area};
     });
     if (image) {
@@ -301,7 +321,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
     }
   }
   Command c{Command::Kind::Sample};
-  c.tex = cache_.Get(t, frameNumber_);
+  c.tex = CopyOf(t);
   c.src = src;
   c.toScreen = m;
   c.clip = clip;

@@ -52,7 +52,7 @@ class SoftwareDrawDevice final : public DrawDevice {
   size_t cachedQuads() const { return scaled_.images(); }
   size_t cachedBytes() const { return cache_.bytes() + scaled_.bytes(); }
   bool Holds(const Texture& t) const override;
-  void Prepare(const Texture& t) override { cache_.Get(t, frameNumber_); }
+  void Prepare(const Texture& t) override { CopyOf(t); }
   // The most memory kept in copies of art (prepared textures and resampled quads; see ArtBudget).
   void SetArtBudget(size_t bytes) { budget_.SetLimit(bytes); }
   const ArtBudget& artBudget() const { return budget_; }
@@ -70,12 +70,13 @@ class SoftwareDrawDevice final : public DrawDevice {
  private:
   struct Command {
     enum class Kind : uint8_t { Blit, Sample, Fill } kind;
-    std::shared_ptr<const PreparedTexture> tex;
-    IntRect src;               // Blit, Sample
-    int dx = 0, dy = 0;        // Blit
-    glm::mat3 toScreen{1.0f};  // Sample
-    IntRect rect;              // Fill
-    uint32_t color = 0;        // Fill
+    std::shared_ptr<const PreparedTexture> tex;  // let go once the frame is drawn
+    uint64_t texId = 0;                          // tex->id(), kept for comparing with the next frame
+    IntRect src;                                 // Blit, Sample
+    int dx = 0, dy = 0;                          // Blit
+    glm::mat3 toScreen{1.0f};                    // Sample
+    IntRect rect;                                // Fill
+    uint32_t color = 0;                          // Fill
     IntRect clip;
     pixel::Tint tint;
     bool coversFrame = false;  // every pixel of the frame painted opaque
@@ -83,6 +84,9 @@ class SoftwareDrawDevice final : public DrawDevice {
     bool SameAs(const Command& o) const;
   };
   void Push(Command c);
+  void EnforceBudget(bool mayDropInUse);
+  // The prepared copy of `t`, made (within the budget) if it is not held.
+  const std::shared_ptr<const PreparedTexture>& CopyOf(const Texture& t);
   IntRect Damage() const;
   void DrawTextured(const Quad& q, const IntRect& clip);
   void Flush();

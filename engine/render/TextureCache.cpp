@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/render/PixelOps.hpp"
 
@@ -28,6 +29,11 @@ void FindBox(int width, int height, int margin, AlphaAt alpha, int& x0, int& x1,
   }
   x0 = std::max(x0 - margin, 0), x1 = std::min(x1 + margin, width);
   row0 = std::max(row0 - margin, 0), row1 = std::min(row1 + margin, height);
+}
+
+uint64_t NextCopyId() {
+  static std::atomic<uint64_t> counter{0};
+  return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace
@@ -67,7 +73,7 @@ void PreparedTexture::Build(int x0, int x1, int row0, int row1, WordAt word) {
 }
 
 PreparedTexture::PreparedTexture(const Texture& t)
-    : width_(t.width()), height_(t.height()), version_(t.version()) {
+    : width_(t.width()), height_(t.height()), version_(t.version()), id_(NextCopyId()) {
   int x0, x1, row0, row1;
   FindBox(
       width_, height_, 1, [&t](int x, int row) { return t.Row(row)[x].a; }, x0, x1, row0, row1);
@@ -75,7 +81,7 @@ PreparedTexture::PreparedTexture(const Texture& t)
 }
 
 PreparedTexture::PreparedTexture(int width, int height, const std::vector<uint32_t>& pixels, uint64_t version)
-    : width_(width), height_(height), version_(version) {
+    : width_(width), height_(height), version_(version), id_(NextCopyId()) {
   auto at = [&](int x, int row) { return pixels[size_t(row) * size_t(width) + size_t(x)]; };
   int x0, x1, row0, row1;
   FindBox(

@@ -34,6 +34,8 @@ class PreparedTexture {
   int width() const { return width_; }
   int height() const { return height_; }
   uint64_t version() const { return version_; }
+  // Unique to this copy among all made in the process (a copy made again gets a new one).
+  uint64_t id() const { return id_; }
   // Every pixel of the whole texture fully opaque.
   bool opaque() const { return opaque_; }
 
@@ -62,6 +64,7 @@ class PreparedTexture {
 
   int width_, height_;
   uint64_t version_;
+  uint64_t id_;
   bool opaque_ = true;
   int boxX0_ = 0, boxX1_ = 0, boxRow0_ = 0, boxRow1_ = 0;
   std::vector<uint32_t> pixels_;
