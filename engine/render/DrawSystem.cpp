@@ -11,6 +11,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/DecodeQueue.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextRenderer.hpp"
 
 namespace eng {
 
@@ -143,6 +144,7 @@ void DrawSystem::DrawFrame() {
   device_->BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
   recorder_.Replay(*device_);
   device_->EndFrame();
+  TextRenderer::FrameDrawn();
   ++framesDrawn_;
 }
 

@@ -131,6 +131,22 @@ TEST_F(ArtOnDemandTest, OverTheBudgetLeastRecentlyDrawnArtGoesAndComesBackTheSam
   EXPECT_NE(log.Lines()[0].text.find("budget"), std::string::npos) << log.Lines()[0].text;
 }
 
+TEST(RecordedFrames, TextsDroppedFromTheTextCacheWhileAFrameIsRecordedAreStillDrawn) {
+  // More labels than the text cache keeps: rendering the later ones drops the earlier ones'
+  // pictures while the frame is being recorded, before it is drawn (an address sanitizer run
+  // shows a picture freed too early).
+  testing_support::UiHarness h{216, 384};
+  eng::GameObject* canvas = MakeCanvas(h.engine());
+  for (int i = 0; i < 300; ++i)
+    testing_support::MakeText(h.engine(), canvas, "Label" + std::to_string(i), std::to_string(i * 7919),
+                              {float(i % 10) * 100, float(i / 10) * 60}, {100, 60}, 30);
+  h.Step();
+  const auto frame = h.Capture();
+  int lit = 0;
+  for (eng::Color32 c : frame->Pixels()) lit += c.r > 128 ? 1 : 0;
+  EXPECT_GT(lit, 0) << "the labels are drawn";
+}
+
 TEST(SoftwareDeviceArt, QuadsOutsideTheirClipOrTheFrameLeaveTheirArtUndecoded) {
   auto picture = Layer(40, 40, 5);
   auto s = assets_test::Sourced(*picture, true);
