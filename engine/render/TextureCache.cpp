@@ -74,10 +74,15 @@ void PreparedTexture::Build(int x0, int x1, int row0, int row1, WordAt word) {
 
 PreparedTexture::PreparedTexture(const Texture& t)
     : width_(t.width()), height_(t.height()), version_(t.version()), id_(NextCopyId()) {
+  // The pixels once (decoded now if they were not in memory), then read directly.
+  const Color32* px = t.Pixels().data();
+  const size_t w = size_t(width_);
   int x0, x1, row0, row1;
   FindBox(
-      width_, height_, 1, [&t](int x, int row) { return t.Row(row)[x].a; }, x0, x1, row0, row1);
-  Build(x0, x1, row0, row1, [&t](int x, int row) { return pixel::Premultiply(t.Row(row)[x]); });
+      width_, height_, 1, [px, w](int x, int row) { return px[size_t(row) * w + size_t(x)].a; }, x0, x1, row0,
+      row1);
+  Build(x0, x1, row0, row1,
+        [px, w](int x, int row) { return pixel::Premultiply(px[size_t(row) * w + size_t(x)]); });
 }
 
 PreparedTexture::PreparedTexture(int width, int height, const std::vector<uint32_t>& pixels, uint64_t version)
