@@ -106,6 +106,30 @@ void BM_OpenLargestCategoryList(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargestCategoryList)->Unit(benchmark::kMillisecond);
 
+// The same, with the first frame that shows the opened list: art that is decoded when it is
+// first drawn is paid for here, so this is the figure to compare across such changes.
+void BM_OpenLargestCategoryListAndDrawIt(benchmark::State& state) {
+  GameWorld w;
+  if (!w.Start()) state.SkipWithError("the game scene did not start");
+  game::GameManager& gm = *game::GameManager::inst;
+  game::CategoryButton* largest = w.LargestTab();
+  for (int s = 0; s < 4; ++s)
+    for (auto& c : gm.categoryScrolls[s])
+      if (c == largest->category->name) gm.SetStageWithNum(s);
+  w.Frames(2);
+  for (auto _ : state) {
+    gm.OnShowCategory(largest);  // close the open list
+    state.PauseTiming();
+    w.Frames(2);  // the closed list's buttons go, the frame without them is drawn
+    state.ResumeTiming();
+    gm.OnShowCategory(largest);  // open it again: new buttons
+    w.engine.Step(1.0f / 60);    // and the frame that first shows them
+  }
+  state.SetLabel(largest->category->name + ", " + std::to_string(largest->category->clothes.size()) +
+                 " items");
+}
+BENCHMARK(BM_OpenLargestCategoryListAndDrawIt)->Unit(benchmark::kMillisecond);
+
 void BM_DecodeLargestCategoryButtonArtAlone(benchmark::State& state) {
   auto files = ButtonArt("hair");
   for (auto _ : state) DecodeAll(files, state);

@@ -47,6 +47,7 @@ void BM_PeakMemoryWindowedDressingEveryCategory(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peak;
     state.counters["peak_x"] = peak / bare;
     state.counters["textures"] = double(device.cachedTextures());
+    state.counters["uploaded_MiB"] = double(device.cachedBytes()) / (1 << 20);
     state.counters["cores"] = double(std::thread::hardware_concurrency());
     state.SetLabel(window->rendererName());
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/ServiceSlot.hpp"
 
@@ -54,7 +55,11 @@ auto Step(FileStep step, const std::filesystem::path& target, Call call) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::string* error) {
+namespace {
+
+// Reads at most `limit` bytes from the start of the file.
+std::optional<std::vector<uint8_t>> ReadAtMost(const std::filesystem::path& path, size_t limit,
+                                               std::string* error) {
   FdCloser file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   if (file.fd < 0) {
     SetError(error, ErrnoText());
@@ -69,20 +74,38 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& p
     SetError(error, "is a folder");
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes;
-  bytes.reserve(info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0);
-  uint8_t chunk[65536];
+  // Read straight into the buffer, sized as the file claims; a file that grows meanwhile (or a
+  // device file that claims no size) is read on in chunks.
+  std::vector<uint8_t> bytes(
+      std::min(info.st_size > 0 ? static_cast<size_t>(info.st_size) : size_t{0}, limit));
+  size_t have = 0;
   for (;;) {
-    const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+    if (have == bytes.size()) {
+      if (have >= limit) break;
+      bytes.resize(std::min(limit, have + 65536));
+    }
+    const ssize_t n = ::read(file.fd, bytes.data() + have, bytes.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
       SetError(error, ErrnoText());
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
+    have += static_cast<size_t>(n);
   }
+  bytes.resize(have);
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::string* error) {
+  return ReadAtMost(path, std::numeric_limits<size_t>::max(), error);
+}
+
+std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes,
+                                                 std::string* error) {
+  return ReadAtMost(path, maxBytes, error);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,

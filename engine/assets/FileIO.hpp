@@ -16,6 +16,10 @@ namespace eng {
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                                   std::string* error = nullptr);
 
+// Reads the first `maxBytes` bytes of a file (all of a shorter one); failures as ReadFileBytes.
+std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, size_t maxBytes,
+                                                 std::string* error = nullptr);
+
 // Writes `bytes` to a temporary file next to `path` (".writing-XXXXXX"), flushes it to the disk, renames it
 // over `path` and flushes the folder. Either the whole new content is in place when this returns true, or
 // `path` is untouched (an older file stays as it was) and no temporary file is left behind; `error` then

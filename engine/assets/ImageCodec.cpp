@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -137,7 +138,55 @@ std::optional<Picture> Decode(std::span<const uint8_t> bytes, std::string& error
   return DecodeWithSdlImage(bytes, error);
 }
 
+uint32_t BigEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
 }  // namespace
+
+bool IsPngSignature(std::span<const uint8_t> head) {
+  return head.size() >= sizeof kPngSignature && std::equal(kPngSignature, kPngSignature + 8, head.begin());
+}
+
+bool ReadImageSize(std::span<const uint8_t> head, int& width, int& height, std::string& error) {
+  if (IsPngSignature(head)) {
+    // Signature, then the IHDR chunk: length 13, type, width, height, five bytes, CRC.
+    if (head.size() < kPngHeadBytes) {
+      error = "damaged PNG: the file ends inside its header";
+      return false;
+    }
+    const uint8_t* ihdr = head.data() + 8;
+    if (BigEndian32(ihdr) != 13 || std::memcmp(ihdr + 4, "IHDR", 4) != 0) {
+      error = "damaged PNG: no IHDR chunk first";
+      return false;
+    }
+    if (crc32(0, ihdr + 4, 17) != BigEndian32(ihdr + 21)) {
+      error = "damaged PNG: IHDR checksum mismatch";
+      return false;
+    }
+    const int64_t w = BigEndian32(ihdr + 8), h = BigEndian32(ihdr + 12);
+    if (!SizeAllowed(w, h, error)) return false;
+    width = int(w), height = int(h);
+    return true;
+  }
+  const auto header = ReadForeignImageHeader(head, error);
+  if (!header) return false;
+  if (!SizeAllowed(header->width, header->height, error)) {
+    error = std::string(header->format) + ": " + error;
+    return false;
+  }
+  width = int(header->width), height = int(header->height);
+  return true;
+}
+
+bool DecodePixels(std::span<const uint8_t> bytes, int& width, int& height, std::vector<Color32>& pixels,
+                  std::string& error) {
+  auto picture = Decode(bytes, error);
+  if (!picture) return false;
+  width = picture->width, height = picture->height;
+  pixels = std::move(picture->pixels);
+  return true;
+}
 
 std::shared_ptr<Texture> DecodeImage(std::span<const uint8_t> bytes, std::string* error) {
   std::string reason;

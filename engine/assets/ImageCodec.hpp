@@ -33,6 +33,19 @@ inline constexpr int64_t kMaxImagePixels = int64_t{32} << 20;
 // otherwise to the debug log as a warning.
 std::shared_ptr<Texture> DecodeImage(std::span<const uint8_t> bytes, std::string* error = nullptr);
 
+// Decodes a picture into `pixels` (rows top first); false with the reason in `error`.
+bool DecodePixels(std::span<const uint8_t> bytes, int& width, int& height, std::vector<Color32>& pixels,
+                  std::string& error);
+
+// The size a picture file claims, read from its start without decoding: for PNG the first 33
+// bytes (signature and a whole IHDR chunk, its checksum included), for BMP and JPEG what
+// ReadForeignImageHeader needs. False with a reason for anything else, a damaged header or a
+// size beyond the limits above.
+bool ReadImageSize(std::span<const uint8_t> head, int& width, int& height, std::string& error);
+// Bytes of a PNG file ReadImageSize needs.
+inline constexpr size_t kPngHeadBytes = 33;
+bool IsPngSignature(std::span<const uint8_t> head);
+
 // Replaces the size and pixels of `texture` with the decoded picture and applies it; the name
 // stays. On failure returns false and leaves `texture` exactly as it was (reason as DecodeImage).
 bool LoadImage(Texture& texture, std::span<const uint8_t> bytes, std::string* error = nullptr);

@@ -69,6 +69,20 @@ void SweepLocked(State& s) {
   s.sweepAt = std::max<size_t>(64, s.sprites.size() * 2);
 }
 
+// The art file a sprite's texture decodes its pixels from.
+class SpriteFileSource final : public TextureSource {
+ public:
+  explicit SpriteFileSource(fs::path file) : file_(std::move(file)) {}
+  bool Decode(int& width, int& height, std::vector<Color32>& pixels, std::string& error) const override {
+    auto bytes = ReadFileBytes(file_, &error);
+    return bytes && DecodePixels(*bytes, width, height, pixels, error);
+  }
+  std::string Describe() const override { return file_.string(); }
+
+ private:
+  fs::path file_;
+};
+
 std::string LastComponent(std::string_view path) {
   const size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -129,18 +143,22 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     ReportMissingLocked(s, "sprite", path);
     return nullptr;
   }
+  // Only the header is read now: the pixels are decoded when first drawn (or read), and again
+  // after a draw device has let them go.
   std::string reason;
-  auto bytes = ReadFileBytes(file, &reason);
-  auto texture = bytes ? DecodeImage(*bytes, &reason) : nullptr;
-  if (!texture) {
+  int width = 0, height = 0;
+  auto head = ReadFileHead(file, kPngHeadBytes, &reason);
+  if (head && !IsPngSignature(*head)) head = ReadFileBytes(file, &reason);  // BMP, JPEG: sizes further in
+  auto texture = std::make_shared<Texture>();
+  // Mostly transparent art (the wardrobe's full-screen clothing layers) keeps only its visible
+  // box in memory; the sprite still stands for the whole picture.
+  if (!head || !ReadImageSize(*head, width, height, reason) ||
+      !texture->SetSource(std::make_shared<SpriteFileSource>(file), width, height, true)) {
     if (FirstReportLocked(s, "damaged", path)) {
       Log::Warning("Resources: cannot load sprite " + file.string() + ": " + reason);
     }
     return nullptr;
   }
-  // Mostly transparent art (the wardrobe's full-screen clothing layers) keeps only its visible
-  // box in memory; the sprite still stands for the whole picture.
-  if (auto cropped = CropToVisible(*texture)) texture = std::move(cropped);
   texture->name = LastComponent(path);
   auto sprite = Sprite::Create(std::move(texture));
   SweepLocked(s);

@@ -41,10 +41,14 @@ class Resources {
   static std::filesystem::path Root();
 
   // The sprite at a resource path, a full-texture sprite with its pivot at the centre, named after
-  // the path's last component ("hair_3"). A mostly transparent picture is kept cropped to its
-  // visible box (see CropToVisible); the sprite still spans the whole picture. A missing file gives nullptr
-  // and one info line per path; an undecodable file gives nullptr and one warning per path. Paths that would
-  // leave the content root (absolute, or with "..") are refused the same way.
+  // the path's last component ("hair_3"). Only the file's header is read here: the texture knows
+  // its size and decodes its pixels when they are first used (see Texture), from the same file
+  // again after a draw device released them. A mostly transparent picture is kept cropped to its
+  // visible box (see CropToVisible); the sprite still spans the whole picture. A missing file
+  // gives nullptr and one info line per path; a file whose header is not that of a picture the
+  // decoder takes (or too large) gives nullptr and one warning per path, and a file whose pixels
+  // turn out damaged draws transparent, with one warning. Paths that would leave the content root
+  // (absolute, or with "..") are refused the same way.
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   // Drops the cache entry of `sprite`: its memory goes once the current holders let it go, and the
   // next LoadSprite of its path reads the file again.

@@ -17,6 +17,9 @@ constexpr long long kEvictEvery = 15;  // frames
 // Copies of art not drawn for half a second go: art a closed list or a changed outfit let go of
 // is freed by the game, and its copy here would otherwise outlive it.
 constexpr long long kMaxUnusedAge = 30;  // frames
+// Rows uploaded at a time, and the most memory the upload buffer keeps between uploads.
+constexpr int kUploadBandRows = 64;
+constexpr size_t kMaxStagingBytes = size_t{1} << 20;
 
 Uint8 Channel(float v) {
   return static_cast<Uint8>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f + 0.5f);
@@ -56,32 +59,45 @@ IntRect VisibleBox(const Texture& t, int margin) {
 void BleedTransparentEdges(uint8_t* rgba, int width, int height) {
   if (width <= 0 || height <= 0) return;
   const size_t rowBytes = size_t(width) * 4;
-  // Only fully transparent pixels change, and only visible ones are read: working in place
-  // reads the same values as working from a copy.
-  std::vector<uint8_t> rowVisible(size_t(height), 0), rowClear(size_t(height), 0);
-  bool anyClear = false;
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = rgba + rowBytes * size_t(y);
-    for (int x = 0; x < width; ++x) {
-      if (row[x * 4 + 3] != 0) {
-        rowVisible[y] = 1;
-      } else {
-        rowClear[y] = 1;
-      }
-      if (rowVisible[y] && rowClear[y]) break;
-    }
-    anyClear = anyClear || rowClear[y];
+  // Opaque art has nothing to bleed into: the pixels ANDed together as whole words (bytewise,
+  // so the fourth byte is the AND of every alpha).
+  uint32_t all = ~0u;
+  for (size_t i = 0, n = size_t(width) * size_t(height); i < n; ++i) {
+    uint32_t w;
+    std::memcpy(&w, rgba + i * 4, 4);
+    all &= w;
   }
-  if (!anyClear) return;  // opaque art: nothing to bleed into
+  uint8_t allBytes[4];
+  std::memcpy(allBytes, &all, 4);
+  if (allBytes[3] == 255) return;
+  // Only fully transparent pixels change, and only visible ones are read: working in place
+  // reads the same values as working from a copy. spread[y % 3][x]: the pixel at x of row y or
+  // one of its left and right neighbours is visible; a transparent pixel with no visible pixel
+  // in its 3 x 3 neighbourhood keeps its colour.
+  std::vector<uint8_t> spread(size_t(width) * 3);
+  auto spreadRow = [&](int y) {
+    uint8_t* out = spread.data() + size_t(y % 3) * size_t(width);
+    const uint8_t* row = rgba + rowBytes * size_t(y);
+    for (int x = 0; x < width; ++x) out[x] = row[x * 4 + 3] != 0;
+    uint8_t previous = 0;
+    for (int x = 0; x < width; ++x) {
+      const uint8_t here = out[x];
+      out[x] = previous | here | (x + 1 < width ? out[x + 1] : 0);
+      previous = here;
+    }
+  };
+  spreadRow(0);
+  if (height > 1) spreadRow(1);
   for (int y = 0; y < height; ++y) {
-    if (!rowClear[y]) continue;
+    if (y + 1 < height && y > 0) spreadRow(y + 1);
+    const uint8_t* above = y > 0 ? spread.data() + size_t((y - 1) % 3) * size_t(width) : nullptr;
+    const uint8_t* here = spread.data() + size_t(y % 3) * size_t(width);
+    const uint8_t* below = y + 1 < height ? spread.data() + size_t((y + 1) % 3) * size_t(width) : nullptr;
     const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, height - 1);
-    bool near = false;
-    for (int j = y0; j <= y1; ++j) near = near || rowVisible[j];
-    if (!near) continue;
     uint8_t* out = rgba + rowBytes * size_t(y);
     for (int x = 0; x < width; ++x) {
       if (out[x * 4 + 3] != 0) continue;
+      if (!(here[x] | (above ? above[x] : 0) | (below ? below[x] : 0))) continue;
       unsigned r = 0, g = 0, b = 0, n = 0;
       const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, width - 1);
       for (int j = y0; j <= y1; ++j) {
@@ -100,7 +116,7 @@ void BleedTransparentEdges(uint8_t* rgba, int width, int height) {
   }
 }
 
-SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlDrawDevice::SdlDrawDevice(SDL_Renderer* renderer) : renderer_(renderer), budget_("Window drawing") {
   int w = 0, h = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) viewport_ = {0, 0, w, h};
 }
@@ -125,9 +141,14 @@ const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
   if (e.texture && (box.empty() || e.box.x1 - e.box.x0 != bw || e.box.y1 - e.box.y0 != bh)) {
     SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
+    bytes_ -= e.bytes;
+    e.bytes = 0;
   }
   e.box = box;
-  if (box.empty()) return &e;  // nothing to draw
+  if (box.empty()) {
+    t.Release();
+    return &e;  // nothing to draw
+  }
   if (!e.texture) {
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bw, bh);
     if (!e.texture) {
@@ -138,26 +159,71 @@ const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    e.bytes = size_t(bw) * size_t(bh) * 4;
+    bytes_ += e.bytes;
   }
-  // The box's rows, top first: memory rows [height - y1, height - y0).
-  std::vector<uint8_t> pixels(size_t(bw) * size_t(bh) * 4);
-  for (int r = 0; r < bh; ++r)
-    std::memcpy(&pixels[size_t(r) * size_t(bw) * 4], t.Row(t.height() - box.y1 + r) + box.x0, size_t(bw) * 4);
-  BleedTransparentEdges(pixels.data(), bw, bh);
-  SDL_UpdateTexture(e.texture, nullptr, pixels.data(), bw * 4);
+  // The box's rows, top first (memory rows from height - y1), go up in bands through a small
+  // buffer, each band with the row above and below it: bleeding a row reads only its neighbours'
+  // visible pixels, which bleeding leaves as they are, so the bands get exactly the pixels of
+  // the whole box bled at once.
+  const int firstRow = t.height() - box.y1;
+  const size_t rowBytes = size_t(bw) * 4;
+  for (int r0 = 0; r0 < bh; r0 += kUploadBandRows) {
+    const int r1 = std::min(r0 + kUploadBandRows, bh);
+    const int c0 = std::max(r0 - 1, 0), c1 = std::min(r1 + 1, bh);
+    staging_.resize(rowBytes * size_t(c1 - c0));
+    for (int r = c0; r < c1; ++r)
+      std::memcpy(&staging_[size_t(r - c0) * rowBytes], t.Row(firstRow + r) + box.x0, rowBytes);
+    BleedTransparentEdges(staging_.data(), bw, c1 - c0);
+    const SDL_Rect band{0, r0, bw, r1 - r0};
+    SDL_UpdateTexture(e.texture, &band, &staging_[size_t(r0 - c0) * rowBytes], int(rowBytes));
+  }
+  if (staging_.capacity() > kMaxStagingBytes) std::vector<uint8_t>().swap(staging_);
   ++uploads_;
+  // The uploaded copy is the one kept: a texture with a source decodes its pixels again if
+  // something else reads them.
+  t.Release();
   return &e;
+}
+
+bool SdlDrawDevice::Holds(const Texture& t) const {
+  const auto it = cache_.find(&t);
+  return it != cache_.end() && it->second.version == t.version();
+}
+
+void SdlDrawDevice::Drop(std::unordered_map<const Texture*, Entry>::iterator it) {
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  bytes_ -= it->second.bytes;
+  cache_.erase(it);
 }
 
 void SdlDrawDevice::Evict() {
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (frame_ - it->second.lastUsed > kMaxUnusedAge) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = cache_.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kMaxUnusedAge) Drop(it);
+    it = next;
   }
+}
+
+void SdlDrawDevice::EnforceBudget() {
+  auto oldest = [this] {
+    auto found = cache_.end();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+      if (it->second.bytes > 0 && (found == cache_.end() || it->second.lastUsed < found->second.lastUsed))
+        found = it;
+    return found;
+  };
+  // Entries are counted in the frame they were drawn in, before EndFrame moved frame_ on.
+  budget_.Enforce(
+      frame_ - 1, [this] { return bytes_; },
+      [&]() -> std::optional<long long> {
+        const auto it = oldest();
+        if (it == cache_.end()) return std::nullopt;
+        return it->second.lastUsed;
+      },
+      [&] {
+        if (const auto it = oldest(); it != cache_.end()) Drop(it);
+      });
 }
 
 void SdlDrawDevice::BeginFrame(int width, int height, Color clear) {
@@ -208,6 +274,9 @@ void SdlDrawDevice::DrawQuad(const Quad& q) {
     return;
   }
   if (q.texture->empty()) return;
+  // Art outside its clip (a button scrolled out of its list) or the screen is not uploaded, nor
+  // decoded if it never was.
+  if (!QuadMayDraw(q, width_, height_)) return;
   const Entry* e = Upload(*q.texture);
   if (e && e->texture) DrawTextured(q, *e);
 }
@@ -300,6 +369,7 @@ void SdlDrawDevice::EndFrame() {
   presented_ = false;
   ++frame_;
   if (frame_ % kEvictEvery == 0) Evict();
+  EnforceBudget();
 }
 
 std::shared_ptr<Texture> SdlDrawDevice::CaptureFrame() const {

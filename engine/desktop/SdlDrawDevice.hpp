@@ -7,8 +7,11 @@
 //   fully transparent, plus one pixel around it. Drawing then covers just that box, which
 //   matters for the wardrobe's full-screen clothing layers that are mostly empty. On upload,
 //   fully transparent pixels take the colour of a visible neighbour, so that filtering at a
-//   shape's edge blends towards the shape's own colour, not towards black. Textures not
-//   drawn for a while are released.
+//   shape's edge blends towards the shape's own colour, not towards black. Once uploaded, the
+//   texture's own pixels are released (see Texture: the uploaded copy is the one kept). Uploaded
+//   textures not drawn for a while are released, and those least recently drawn when they take
+//   more than the art memory budget (ArtBudget). Quads outside their clip or the screen are not
+//   uploaded.
 // - Axis-aligned quads (also mirrored ones) are SDL_RenderCopyExF calls; unscaled ones are put
 //   on whole pixels, like the software device does. Rotated or sheared quads are drawn with
 //   SDL_RenderGeometry. Untextured quads are filled rectangles or coloured geometry.
@@ -25,8 +28,10 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/desktop/Letterbox.hpp"
+#include "engine/render/ArtBudget.hpp"
 #include "engine/render/DrawDevice.hpp"
 
 struct SDL_Renderer;
@@ -57,6 +62,13 @@ class SdlDrawDevice final : public DrawDevice {
   // Shows the finished frame.
   void Present();
 
+  bool Holds(const Texture& t) const override;
+  void Prepare(const Texture& t) override { Upload(t); }
+  // The most memory kept in uploaded textures (see ArtBudget).
+  void SetArtBudget(size_t bytes) { budget_.SetLimit(bytes); }
+  const ArtBudget& artBudget() const { return budget_; }
+  size_t cachedBytes() const { return bytes_; }
+
   size_t cachedTextures() const { return cache_.size(); }
   // Texture uploads so far (first uploads and re-uploads after a version change).
   long long uploads() const { return uploads_; }
@@ -67,6 +79,7 @@ class SdlDrawDevice final : public DrawDevice {
     uint64_t version = 0;
     IntRect box;  // the uploaded part, texture pixels with y from the bottom
     long long lastUsed = 0;
+    size_t bytes = 0;  // of the uploaded texture
   };
   // The uploaded form of `t`, uploading it if it is new or was applied since.
   const Entry* Upload(const Texture& t);
@@ -74,11 +87,16 @@ class SdlDrawDevice final : public DrawDevice {
   void DrawTextured(const Quad& q, const Entry& e);
   void DrawSolid(const Quad& q);
   void Evict();
+  void EnforceBudget();
+  void Drop(std::unordered_map<const Texture*, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
   Viewport viewport_{0, 0, 0, 0};
   int width_ = 0, height_ = 0;
   std::unordered_map<const Texture*, Entry> cache_;
+  size_t bytes_ = 0;
+  ArtBudget budget_;
+  std::vector<uint8_t> staging_;  // a band of rows on its way up
   long long frame_ = 0;
   long long uploads_ = 0;
   bool frameOpen_ = false;

@@ -45,6 +45,14 @@ struct Quad {
 // False when the quad reaches no stored pixel.
 bool StoredSource(const Quad& q, const Texture& t, IntRect& src, glm::mat3& toScreen);
 
+// The screen pixels a quad may change (before its clip), grown by one pixel for the rounding of
+// unscaled placements. Worked out from the quad's source rectangle in the whole picture, so a
+// texture that is not decoded yet stays so.
+IntRect QuadReach(const Quad& q);
+// Whether a quad may draw anything into a frame of width x height: some of its reach inside its
+// clip and the frame, and not fully transparent.
+bool QuadMayDraw(const Quad& q, int width, int height);
+
 class DrawDevice {
  public:
   virtual ~DrawDevice() = default;
@@ -65,6 +73,14 @@ class DrawDevice {
 
   virtual int width() const = 0;
   virtual int height() const = 0;
+
+  // Whether the device holds its own copy of the current version of `t`, so that drawing it
+  // needs none of the texture's pixels (the draw system decodes, ahead of a frame, only the art
+  // the device does not hold).
+  virtual bool Holds(const Texture& /*t*/) const { return false; }
+  // Makes the device's copy of `t` now, ahead of drawing it (the draw system calls this between
+  // frames, for art it has just decoded). By default nothing: the copy is made when drawn.
+  virtual void Prepare(const Texture& /*t*/) {}
 };
 
 }  // namespace eng

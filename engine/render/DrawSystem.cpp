@@ -3,13 +3,35 @@
 #include <algorithm>
 #include <functional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/DecodeQueue.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextRenderer.hpp"
 
 namespace eng {
 
 namespace {
+
+// Pixels decoded in one batch at most (a few full-screen pictures).
+constexpr size_t kMaxDecodeBatchBytes = size_t{96} << 20;
+
+// Art comes and goes in large buffers: a decoded picture lives until a device holds its copy,
+// uploads and resampled copies are made and dropped as screens change. glibc raises its mmap
+// threshold to the size of the largest such buffer freed, after which they come from the heap,
+// where freed ones stay resident in the gaps between live allocations. A fixed threshold sends
+// every buffer of 128 KiB or more (glibc's own starting threshold, kept) straight to the system and back when
+// freed.
+void ReturnLargeBuffersToTheSystem() {
+#if defined(__GLIBC__)
+  static const bool done = mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+  (void)done;
+#endif
+}
 
 bool Shown(const GameObject& g) {
   return g.activeInHierarchy() && !g.IsDestroyPending() && !g.IsDestroyed();
@@ -29,6 +51,7 @@ T* RunningComponent(const GameObject& g) {
 }  // namespace
 
 DrawSystem::DrawSystem(Engine& engine) : engine_(engine) {
+  ReturnLargeBuffersToTheSystem();
   systemId_ = engine_.AddSystem(FramePhase::Draw, [this] { DrawFrame(); });
 }
 
@@ -97,20 +120,31 @@ void DrawSystem::DrawFrame() {
   if (!device_) return;
   const ScreenInfo& screen = engine_.screen();
   Camera* cam = Camera::main();
-  device_->BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+  // The frame is recorded first: the art it draws that the device holds no copy of is decoded
+  // all at once, on several threads, before the device draws it.
+  recorder_.BeginFrame(screen.width, screen.height, Color{});
   if (cam) {
     RenderContext ctx;
-    ctx.device = device_;
+    ctx.device = &recorder_;
     ctx.worldToScreen = cam->worldToScreenMatrix();
     for (Renderable* r : CollectWorldRenderables(engine_)) r->Render(ctx);
   }
   for (const ScreenRoot& sr : CollectScreenRoots(engine_)) {
     sr.root->PrepareScreenSpace();
     RenderContext ctx;
-    ctx.device = device_;
+    ctx.device = &recorder_;
     RenderSubtree(*sr.object, ctx);
   }
+  std::vector<const Texture*> decode = recorder_.TexturesToDecode(*device_);
+  if (decode.size() > 1) {
+    if (!decoders_) decoders_ = std::make_unique<DecodeQueue>();
+    decoders_->Decode(std::move(decode), kMaxDecodeBatchBytes,
+                      [this](const Texture& t) { device_->Prepare(t); });
+  }
+  device_->BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+  recorder_.Replay(*device_);
   device_->EndFrame();
+  TextRenderer::FrameDrawn();
   ++framesDrawn_;
 }
 

@@ -6,19 +6,26 @@
 //      by hierarchy order; inside a canvas, parents before children and later siblings on top,
 //      with fade-group alpha and mask clipping applied by the RenderModifiers on the way down;
 //   4. ends the frame, which screen capture then reads.
+// Steps 2 and 3 are recorded first (QuadRecorder); the art the frame draws whose pixels are not in
+// memory and that the device holds no copy of is decoded on several threads at once (the device
+// makes its copy of each as soon as it is decoded), and then the recorded quads are drawn into
+// the device.
 // Hidden objects and disabled components are not drawn.
 // One per engine: engine.Service<DrawSystem>().
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/DrawDevice.hpp"
+#include "engine/render/QuadRecorder.hpp"
 #include "engine/render/Renderable.hpp"
 
 namespace eng {
 
 class Engine;
 class GameObject;
+class DecodeQueue;
 
 class DrawSystem {
  public:
@@ -38,6 +45,8 @@ class DrawSystem {
  private:
   Engine& engine_;
   DrawDevice* device_ = nullptr;
+  QuadRecorder recorder_;
+  std::unique_ptr<DecodeQueue> decoders_;  // made when a frame first has art to decode
   int systemId_ = 0;
   long long framesDrawn_ = 0;
 };

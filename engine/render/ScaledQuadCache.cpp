@@ -35,26 +35,50 @@ const ScaledQuadImage* ScaledQuadCache::Find(const ScaledQuadKey& key, long long
     if (e.firstSeen == frame) return nullptr;
     e.image = build();
     if (!e.image.pixels) return nullptr;
+    bytes_ += e.image.pixels->bytes();
   }
   return &e.image;
 }
 
+void ScaledQuadCache::Erase(Map::iterator it) {
+  if (it->second.image.pixels) bytes_ -= it->second.image.pixels->bytes();
+  entries_.erase(it);
+}
+
 void ScaledQuadCache::EndFrame(long long frame) {
-  std::erase_if(entries_, [frame](const auto& kv) {
-    const Entry& e = kv.second;
-    return e.image.pixels ? frame - e.lastUsed > kMaxUnusedAge : e.lastUsed < frame;
-  });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    const Entry& e = it->second;
+    if (e.image.pixels ? frame - e.lastUsed > kMaxUnusedAge : e.lastUsed < frame) Erase(it);
+    it = next;
+  }
+}
+
+bool ScaledQuadCache::Holds(const Texture& t) const {
+  for (const auto& [key, e] : entries_)
+    if (e.image.pixels && key.texture == &t && key.version == t.version()) return true;
+  return false;
+}
+
+std::optional<long long> ScaledQuadCache::OldestUse() const {
+  std::optional<long long> oldest;
+  for (const auto& [key, e] : entries_)
+    if (e.image.pixels && (!oldest || e.lastUsed < *oldest)) oldest = e.lastUsed;
+  return oldest;
+}
+
+void ScaledQuadCache::DropOldest() {
+  auto oldest = entries_.end();
+  for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    if (it->second.image.pixels &&
+        (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed))
+      oldest = it;
+  if (oldest != entries_.end()) Erase(oldest);
 }
 
 size_t ScaledQuadCache::images() const {
   size_t n = 0;
   for (const auto& [key, e] : entries_) n += e.image.pixels ? 1 : 0;
-  return n;
-}
-
-size_t ScaledQuadCache::bytes() const {
-  size_t n = 0;
-  for (const auto& [key, e] : entries_) n += e.image.pixels ? e.image.pixels->bytes() : 0;
   return n;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/DrawDevice.hpp"
@@ -43,9 +44,18 @@ class ScaledQuadCache {
   const ScaledQuadImage* Find(const ScaledQuadKey& key, long long frame, const Builder& build);
   // Called once a frame is finished: forgets keys seen only once and images unused for long.
   void EndFrame(long long frame);
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    bytes_ = 0;
+  }
+  // Whether an image made from the current version of `t` is held.
+  bool Holds(const Texture& t) const;
+  // The frame the least recently drawn image was last drawn in (none when there is none), and
+  // dropping that image.
+  std::optional<long long> OldestUse() const;
+  void DropOldest();
   size_t images() const;
-  size_t bytes() const;
+  size_t bytes() const { return bytes_; }
 
  private:
   struct Hash {
@@ -56,7 +66,10 @@ class ScaledQuadCache {
     long long firstSeen = 0;
     long long lastUsed = 0;
   };
-  std::unordered_map<ScaledQuadKey, Entry, Hash> entries_;
+  using Map = std::unordered_map<ScaledQuadKey, Entry, Hash>;
+  void Erase(Map::iterator it);
+  Map entries_;
+  size_t bytes_ = 0;
 };
 
 }  // namespace eng

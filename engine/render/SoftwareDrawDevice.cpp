@@ -28,10 +28,11 @@ bool SameTint(const pixel::Tint& a, const pixel::Tint& b) {
 
 }  // namespace
 
-SoftwareDrawDevice::SoftwareDrawDevice(int width, int height) : width_(width), height_(height), white_(1, 1) {
+SoftwareDrawDevice::SoftwareDrawDevice(int width, int height)
+    : width_(width), height_(height), budget_("Software drawing"), white_(1, 1) {
   white_.SetPixel(0, 0, {255, 255, 255, 255});
   white_.Apply();
-  frame_.assign(size_t(width_) * size_t(height_), 0);
+  // The frame's pixels are taken by the first BeginFrame: a device that never draws holds none.
 }
 
 void SoftwareDrawDevice::SetQuadCaching(bool on) {
@@ -40,7 +41,7 @@ void SoftwareDrawDevice::SetQuadCaching(bool on) {
 }
 
 bool SoftwareDrawDevice::Command::SameAs(const Command& o) const {
-  return kind == o.kind && tex == o.tex && src == o.src && dx == o.dx && dy == o.dy &&
+  return kind == o.kind && texId == o.texId && src == o.src && dx == o.dx && dy == o.dy &&
          toScreen == o.toScreen && rect == o.rect && color == o.color && clip == o.clip &&
          SameTint(tint, o.tint);
 }
@@ -63,6 +64,7 @@ void SoftwareDrawDevice::BeginFrame(int width, int height, Color clear) {
 }
 
 void SoftwareDrawDevice::Push(Command c) {
+  if (c.tex) c.texId = c.tex->id();
   switch (c.kind) {
     case Command::Kind::Blit:
       c.bounds =
@@ -98,6 +100,45 @@ void SoftwareDrawDevice::EndFrame() {
     cache_.Evict(frameNumber_, kMaxUnusedAge);
     if (lastCapture_ && frameNumber_ - lastCaptureFrame_ > kMaxUnusedAge) lastCapture_.reset();
   }
+  // The frame is drawn: its commands are kept only to compare with the next frame's, so they
+  // hold no copies that the budget or the age limit would let go.
+  for (Command& c : previous_) c.tex.reset();
+  EnforceBudget(true);
+}
+
+void SoftwareDrawDevice::EnforceBudget(bool mayDropInUse) {
+  // Least recently drawn first, prepared textures and resampled quads alike. While a frame is
+  // being put together only copies it has not drawn yet may go: those it has are in its commands.
+  const long long current = mayDropInUse ? frameNumber_ - 1 : frameNumber_;
+  auto oldest = [this]() -> std::optional<long long> {
+    const auto a = cache_.OldestUse(), b = scaled_.OldestUse();
+    if (!a || !b) return a ? a : b;
+    return std::min(*a, *b);
+  };
+  budget_.Enforce(
+      current, [this] { return cachedBytes(); },
+      [&]() -> std::optional<long long> {
+        const auto o = oldest();
+        if (!o || (!mayDropInUse && *o >= current)) return std::nullopt;
+        return o;
+      },
+      [this] {
+        const auto a = cache_.OldestUse(), b = scaled_.OldestUse();
+        if (a && (!b || *a <= *b)) {
+          cache_.DropOldest();
+        } else {
+          scaled_.DropOldest();
+        }
+      });
+}
+
+const std::shared_ptr<const PreparedTexture>& SoftwareDrawDevice::CopyOf(const Texture& t) {
+  if (!cache_.Holds(t)) EnforceBudget(false);  // room first, from copies this frame has not drawn
+  return cache_.Get(t, frameNumber_);
+}
+
+bool SoftwareDrawDevice::Holds(const Texture& t) const {
+  return cache_.Holds(t) || scaled_.Holds(t);
 }
 
 void SoftwareDrawDevice::Flush() {
@@ -222,6 +263,13 @@ void SoftwareDrawDevice::DrawQuad(const Quad& q) {
     return;
   }
   if (q.texture->empty()) return;
+  if (QuadReach(q).Intersect(clip).empty()) {
+    // Outside its clip (a button scrolled out of its list) or the frame: its art is not needed,
+    // and stays undecoded. An empty command keeps the list of commands the same length, so that
+    // the quad coming into view changes only its own part of the frame.
+    Push(Command{Command::Kind::Fill});
+    return;
+  }
   DrawTextured(q, clip);
 }
 
@@ -236,7 +284,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
 
   if (axisAligned && std::fabs(m[0][0] - 1.0f) < 1e-4f && std::fabs(m[1][1] - 1.0f) < 1e-4f) {
     Command c{Command::Kind::Blit};
-    c.tex = cache_.Get(t, frameNumber_);
+    c.tex = CopyOf(t);
     c.src = src;
     c.dx = static_cast<int>(std::floor(m[2][0] + 0.5f));
     c.dy = static_cast<int>(std::floor(m[2][1] + 0.5f));
@@ -253,10 +301,13 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
       const IntRect area = QuadBounds(m, float(src.x1 - src.x0), float(src.y1 - src.y0)).Intersect(Frame());
       if (area.empty()) return {};
       std::vector<uint32_t> block(size_t(area.x1 - area.x0) * size_t(area.y1 - area.y0), 0u);
-      SampleQuad(*cache_.Get(t, frameNumber_), src, m, area, pixel::Tint{}, PixelTarget{block.data(), area});
+      SampleQuad(*CopyOf(t), src, m, area, pixel::Tint{}, PixelTarget{block.data(), area});
       return {std::make_shared<PreparedTexture>(area.x1 - area.x0, area.y1 - area.y0, block), area};
     });
     if (image) {
+      // The prepared copy of art on screen is kept (and the texture's pixels not decoded again):
+      // the first frame of a tween samples it.
+      if (!cache_.Touch(t, frameNumber_)) t.Release();
       Command c{Command::Kind::Blit};
       c.tex = image->pixels;
       c.src = {0, 0, c.tex->width(), c.tex->height()};
@@ -270,7 +321,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
     }
   }
   Command c{Command::Kind::Sample};
-  c.tex = cache_.Get(t, frameNumber_);
+  c.tex = CopyOf(t);
   c.src = src;
   c.toScreen = m;
   c.clip = clip;

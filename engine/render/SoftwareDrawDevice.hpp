@@ -1,7 +1,11 @@
 // SoftwareDrawDevice: draws frames into memory. It serves headless runs, tests and the
 // benchmark, so it is built for speed on the wardrobe's full-screen, mostly transparent layers:
 //   - textures are converted once (premultiplied, cropped to their visible box, with per-row
-//     runs of visible pixels) and cached by texture and version;
+//     runs of visible pixels) and cached by texture and version; the texture's own pixels are
+//     then released (the copy here is the one kept; see Texture), and copies are kept within an
+//     art memory budget (ArtBudget), least recently drawn dropped first;
+//   - quads outside their clip or the frame are not drawn, and their art is not touched (a
+//     texture that was never decoded stays so);
 //   - unscaled, unrotated quads are copied run by run: opaque runs with memcpy,
 //     translucent runs blended, transparent ones skipped;
 //   - scaled axis-aligned quads drawn the same way as in the frame before are drawn from a
@@ -20,6 +24,7 @@
 
 #include <vector>
 
+#include "engine/render/ArtBudget.hpp"
 #include "engine/render/DrawDevice.hpp"
 #include "engine/render/PixelOps.hpp"
 #include "engine/render/QuadRaster.hpp"
@@ -46,6 +51,11 @@ class SoftwareDrawDevice final : public DrawDevice {
   // Resampled quads held, and the bytes of pixel memory the device holds in all.
   size_t cachedQuads() const { return scaled_.images(); }
   size_t cachedBytes() const { return cache_.bytes() + scaled_.bytes(); }
+  bool Holds(const Texture& t) const override;
+  void Prepare(const Texture& t) override { CopyOf(t); }
+  // The most memory kept in copies of art (prepared textures and resampled quads; see ArtBudget).
+  void SetArtBudget(size_t bytes) { budget_.SetLimit(bytes); }
+  const ArtBudget& artBudget() const { return budget_; }
   // Off: every scaled quad is sampled every frame (the plain path, for comparisons).
   void SetQuadCaching(bool on);
   // Off: every quad is drawn, also those an opaque full-frame quad hides later.
@@ -60,12 +70,13 @@ class SoftwareDrawDevice final : public DrawDevice {
  private:
   struct Command {
     enum class Kind : uint8_t { Blit, Sample, Fill } kind;
-    std::shared_ptr<const PreparedTexture> tex;
-    IntRect src;               // Blit, Sample
-    int dx = 0, dy = 0;        // Blit
-    glm::mat3 toScreen{1.0f};  // Sample
-    IntRect rect;              // Fill
-    uint32_t color = 0;        // Fill
+    std::shared_ptr<const PreparedTexture> tex;  // let go once the frame is drawn
+    uint64_t texId = 0;                          // tex->id(), kept for comparing with the next frame
+    IntRect src;                                 // Blit, Sample
+    int dx = 0, dy = 0;                          // Blit
+    glm::mat3 toScreen{1.0f};                    // Sample
+    IntRect rect;                                // Fill
+    uint32_t color = 0;                          // Fill
     IntRect clip;
     pixel::Tint tint;
     bool coversFrame = false;  // every pixel of the frame painted opaque
@@ -73,6 +84,9 @@ class SoftwareDrawDevice final : public DrawDevice {
     bool SameAs(const Command& o) const;
   };
   void Push(Command c);
+  void EnforceBudget(bool mayDropInUse);
+  // The prepared copy of `t`, made (within the budget) if it is not held.
+  const std::shared_ptr<const PreparedTexture>& CopyOf(const Texture& t);
   IntRect Damage() const;
   void DrawTextured(const Quad& q, const IntRect& clip);
   void Flush();
@@ -88,6 +102,7 @@ class SoftwareDrawDevice final : public DrawDevice {
   bool drawnWhole_ = false;  // frame_ holds the previous command list's pixels
   TextureCache cache_;
   ScaledQuadCache scaled_;
+  ArtBudget budget_;
   Texture white_;
   long long frameNumber_ = 0;
   bool drawnOnce_ = false;

@@ -55,9 +55,18 @@ struct TextRenderer::Layout {
   int width = 0, height = 0;
 };
 
+namespace {
+TextRenderer* sharedInstance = nullptr;  // once Shared() has made it
+}  // namespace
+
 TextRenderer& TextRenderer::Shared() {
   static TextRenderer instance;
+  sharedInstance = &instance;
   return instance;
+}
+
+void TextRenderer::FrameDrawn() {
+  if (sharedInstance) sharedInstance->evicted_.clear();
 }
 
 TextRenderer::TextRenderer() {
@@ -216,6 +225,7 @@ TextImage TextRenderer::Render(const TextRequest& req) {
     auto oldest = std::min_element(cache_.begin(), cache_.end(), [](const auto& a, const auto& b) {
       return a.second.lastUse < b.second.lastUse;
     });
+    evicted_.push_back(std::move(oldest->second.image));  // a recorded frame may still draw it
     cache_.erase(oldest);
   }
   cache_[key] = {img, ++useCounter_};

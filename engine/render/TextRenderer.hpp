@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/Texture.hpp"
 #include "engine/render/RichText.hpp"
@@ -61,6 +62,9 @@ class TextRenderer {
   // Size of the laid-out text in layout units (no box limits when box is 0 on an axis).
   glm::vec2 Measure(const TextRequest& request);
   size_t cachedCount() const { return cache_.size(); }
+  // Called by the draw system once a frame is drawn: pictures dropped from the cache while the
+  // frame was recorded are let go only now, as the recorded frame still draws them.
+  static void FrameDrawn();
 
  private:
   TextRenderer();
@@ -77,6 +81,7 @@ class TextRenderer {
     unsigned long long lastUse;
   };
   std::unordered_map<std::string, Cached> cache_;
+  std::vector<TextImage> evicted_;  // dropped from the cache during the frame being drawn
   unsigned long long useCounter_ = 0;
 };
 

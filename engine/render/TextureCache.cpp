@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/render/PixelOps.hpp"
 
@@ -28,6 +29,11 @@ void FindBox(int width, int height, int margin, AlphaAt alpha, int& x0, int& x1,
   }
   x0 = std::max(x0 - margin, 0), x1 = std::min(x1 + margin, width);
   row0 = std::max(row0 - margin, 0), row1 = std::min(row1 + margin, height);
+}
+
+uint64_t NextCopyId() {
+  static std::atomic<uint64_t> counter{0};
+  return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace
@@ -67,15 +73,20 @@ void PreparedTexture::Build(int x0, int x1, int row0, int row1, WordAt word) {
 }
 
 PreparedTexture::PreparedTexture(const Texture& t)
-    : width_(t.width()), height_(t.height()), version_(t.version()) {
+    : width_(t.width()), height_(t.height()), version_(t.version()), id_(NextCopyId()) {
+  // The pixels once (decoded now if they were not in memory), then read directly.
+  const Color32* px = t.Pixels().data();
+  const size_t w = size_t(width_);
   int x0, x1, row0, row1;
   FindBox(
-      width_, height_, 1, [&t](int x, int row) { return t.Row(row)[x].a; }, x0, x1, row0, row1);
-  Build(x0, x1, row0, row1, [&t](int x, int row) { return pixel::Premultiply(t.Row(row)[x]); });
+      width_, height_, 1, [px, w](int x, int row) { return px[size_t(row) * w + size_t(x)].a; }, x0, x1, row0,
+      row1);
+  Build(x0, x1, row0, row1,
+        [px, w](int x, int row) { return pixel::Premultiply(px[size_t(row) * w + size_t(x)]); });
 }
 
 PreparedTexture::PreparedTexture(int width, int height, const std::vector<uint32_t>& pixels, uint64_t version)
-    : width_(width), height_(height), version_(version) {
+    : width_(width), height_(height), version_(version), id_(NextCopyId()) {
   auto at = [&](int x, int row) { return pixels[size_t(row) * size_t(width) + size_t(x)]; };
   int x0, x1, row0, row1;
   FindBox(
@@ -85,19 +96,53 @@ PreparedTexture::PreparedTexture(int width, int height, const std::vector<uint32
 
 const std::shared_ptr<const PreparedTexture>& TextureCache::Get(const Texture& t, long long frame) {
   Entry& e = entries_[&t];
-  if (!e.prepared || e.prepared->version() != t.version()) e.prepared = std::make_shared<PreparedTexture>(t);
+  if (!e.prepared || e.prepared->version() != t.version()) {
+    if (e.prepared) bytes_ -= e.prepared->bytes();
+    e.prepared = std::make_shared<PreparedTexture>(t);
+    bytes_ += e.prepared->bytes();
+    t.Release();
+  }
   e.lastUsed = frame;
   return e.prepared;
 }
 
-void TextureCache::Evict(long long frame, long long maxAge) {
-  std::erase_if(entries_, [&](const auto& kv) { return frame - kv.second.lastUsed > maxAge; });
+bool TextureCache::Holds(const Texture& t) const {
+  const auto it = entries_.find(&t);
+  return it != entries_.end() && it->second.prepared && it->second.prepared->version() == t.version();
 }
 
-size_t TextureCache::bytes() const {
-  size_t n = 0;
-  for (const auto& [key, e] : entries_) n += e.prepared ? e.prepared->bytes() : 0;
-  return n;
+bool TextureCache::Touch(const Texture& t, long long frame) {
+  const auto it = entries_.find(&t);
+  if (it == entries_.end()) return false;
+  it->second.lastUsed = frame;
+  return true;
+}
+
+void TextureCache::Erase(Map::iterator it) {
+  if (it->second.prepared) bytes_ -= it->second.prepared->bytes();
+  entries_.erase(it);
+}
+
+void TextureCache::Evict(long long frame, long long maxAge) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    if (frame - it->second.lastUsed > maxAge) Erase(it);
+    it = next;
+  }
+}
+
+std::optional<long long> TextureCache::OldestUse() const {
+  std::optional<long long> oldest;
+  for (const auto& [key, e] : entries_)
+    if (!oldest || e.lastUsed < *oldest) oldest = e.lastUsed;
+  return oldest;
+}
+
+void TextureCache::DropOldest() {
+  auto oldest = entries_.end();
+  for (auto it = entries_.begin(); it != entries_.end(); ++it)
+    if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+  if (oldest != entries_.end()) Erase(oldest);
 }
 
 }  // namespace eng

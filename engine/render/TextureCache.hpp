@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,8 @@ class PreparedTexture {
   int width() const { return width_; }
   int height() const { return height_; }
   uint64_t version() const { return version_; }
+  // Unique to this copy among all made in the process (a copy made again gets a new one).
+  uint64_t id() const { return id_; }
   // Every pixel of the whole texture fully opaque.
   bool opaque() const { return opaque_; }
 
@@ -61,6 +64,7 @@ class PreparedTexture {
 
   int width_, height_;
   uint64_t version_;
+  uint64_t id_;
   bool opaque_ = true;
   int boxX0_ = 0, boxX1_ = 0, boxRow0_ = 0, boxRow1_ = 0;
   std::vector<uint32_t> pixels_;
@@ -70,20 +74,32 @@ class PreparedTexture {
 
 class TextureCache {
  public:
-  // The prepared form of `t`, converting it if it is new or was applied since. The entry stays
-  // valid for as long as the caller holds it, even if the texture changes meanwhile.
+  // The prepared form of `t`, converting it if it is new or was applied since. Once converted,
+  // the texture's own pixels are released (a texture with a source decodes them again when
+  // something else reads them): the prepared copy is the one copy kept. The entry stays valid
+  // for as long as the caller holds it, even if the texture changes meanwhile.
   const std::shared_ptr<const PreparedTexture>& Get(const Texture& t, long long frame);
+  // Whether the current version of `t` is held.
+  bool Holds(const Texture& t) const;
+  // Counts the entry of `t`, if held, as used in `frame`; false if none is held.
+  bool Touch(const Texture& t, long long frame);
   // Drops entries not used during the last `maxAge` frames.
   void Evict(long long frame, long long maxAge);
+  // The frame the least recently used entry was last used in (none when empty), and dropping it.
+  std::optional<long long> OldestUse() const;
+  void DropOldest();
   size_t size() const { return entries_.size(); }
-  size_t bytes() const;
+  size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {
     std::shared_ptr<const PreparedTexture> prepared;
     long long lastUsed = 0;
   };
-  std::unordered_map<const Texture*, Entry> entries_;
+  using Map = std::unordered_map<const Texture*, Entry>;
+  void Erase(Map::iterator it);
+  Map entries_;
+  size_t bytes_ = 0;
 };
 
 }  // namespace eng

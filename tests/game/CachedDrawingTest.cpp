@@ -3,6 +3,9 @@
 // match the plain path (every scaled quad sampled, every quad drawn, the whole frame on one
 // thread) within one level per channel, also in every frame of the doll's zoom and slide, when
 // the cached copy of a quad must never be the one drawn for its old scale or position.
+// Art is decoded on demand: the plain device holds none of the engine's device's copies, so it
+// draws from pixels decoded again after the engine's device released them, and a list opened
+// decodes only the buttons in view, and a button's pressed art only once it is pressed.
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawSystem.hpp"
@@ -72,6 +75,50 @@ TEST_F(CachedDrawingTest, NoFrameOfTheDollsSlideAndZoomShowsAStaleCachedQuad) {
   mover->ScaleDown();
   CompareFrames(20, 0.16f, "zoom back to 1x");
   CompareFrames(3, 1.0f / 60, "resting at 1x");
+}
+
+TEST_F(CachedDrawingTest, ArtIsDecodedWhenDrawnAndReleasedOnceTheDeviceHoldsItsCopy) {
+  StartGame();
+  game::CategoryButton* largest = nullptr;
+  for (auto& tab : gm().categoryButtons)
+    if (!largest || tab->category->clothes.size() > largest->category->clothes.size()) largest = tab.get();
+  ASSERT_NE(largest, nullptr);
+  for (int s = 0; s < int(gm().categoryScrolls.size()); ++s)
+    for (auto& c : gm().categoryScrolls[s])
+      if (c == largest->category->name) gm().SetStageWithNum(s);
+  h.Step(2);
+  if (gm().CurrentCategory() != largest->category->name) gm().OnShowCategory(largest);
+  h.StepSeconds(1.0f);
+  ASSERT_EQ(gm().CurrentCategory(), largest->category->name);
+
+  const eng::SoftwareDrawDevice& device = h.device();
+  int drawn = 0, untouched = 0;
+  game::ClothButton* shown = nullptr;
+  for (auto& b : gm().clothButtons) {
+    if (!b || !b->gameObject().activeInHierarchy()) continue;
+    ASSERT_TRUE(b->cloth->spriteOff && b->cloth->spriteOn) << "both states are still set";
+    const eng::Texture& off = *b->cloth->spriteOff->texture();
+    const eng::Texture& on = *b->cloth->spriteOn->texture();
+    EXPECT_FALSE(on.resident() || device.Holds(on))
+        << b->cloth->id << ": pressed art not decoded before a press";
+    EXPECT_FALSE(off.resident()) << b->cloth->id << ": released, or never decoded";
+    if (device.Holds(off)) {
+      ++drawn;
+      if (!shown) shown = b.get();
+    } else {
+      ++untouched;
+    }
+  }
+  EXPECT_GT(drawn, 0);
+  EXPECT_GT(untouched, 0) << "buttons scrolled out of the list's view are not decoded";
+  EXPECT_LE(DifferenceToPlain(), 1) << "drawn again from pixels decoded once more";
+
+  // Pressing a button draws its pressed art: decoded then.
+  ASSERT_NE(shown, nullptr);
+  const auto centre = h.CentreOf(shown->gameObject().Path());
+  ASSERT_TRUE(centre);
+  h.Drag(*centre, *centre, 3);
+  EXPECT_TRUE(device.Holds(*shown->cloth->spriteOn->texture())) << "the pressed look was drawn";
 }
 
 }  // namespace

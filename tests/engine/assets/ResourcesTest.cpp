@@ -76,6 +76,46 @@ TEST_F(ResourcesTest, DamagedSpriteFileGivesNoSpriteAndOneWarning) {
   EXPECT_NE(log.Lines()[0].text.find("bags_1.png"), std::string::npos);
 }
 
+TEST_F(ResourcesTest, ASpriteReadsOnlyTheHeaderAndItsPixelsDecodeWhenReadAndAgainAfterRelease) {
+  auto s = Resources::LoadSprite("stickers/hair/hair_3");
+  ASSERT_TRUE(s);
+  const auto& t = *s->texture();
+  EXPECT_FALSE(t.resident()) << "nothing decoded at load";
+  EXPECT_EQ(s->rect().width, 12) << "the size comes from the header";
+  const auto expected = assets_test::MakePattern(12, 8);
+  EXPECT_TRUE(assets_test::SamePixels(t, *expected));
+  const uint64_t version = t.version();
+  EXPECT_TRUE(t.Release());
+  EXPECT_TRUE(assets_test::SamePixels(t, *expected)) << "decoded again from the file";
+  EXPECT_EQ(t.version(), version);
+}
+
+TEST_F(ResourcesTest, DamagedPixelsBehindAValidHeaderOrAFileGoneAtReloadDrawTransparentWithOneWarning) {
+  const fs::path file = dir_.path() / "sprites/stickers/hair/hair_3.png";
+  const auto size = fs::file_size(file);
+  fs::resize_file(file, 40);  // the header (33 bytes) is whole, the pixels are cut off
+  {
+    eng::LogCapture log;
+    auto s = Resources::LoadSprite("stickers/hair/hair_3");
+    ASSERT_TRUE(s) << "the header is sound";
+    EXPECT_EQ(s->texture()->GetPixel(0, 0), eng::Color32{});
+    s->texture()->Release();
+    EXPECT_EQ(s->texture()->GetPixel(0, 0), eng::Color32{});
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, eng::LogLevel::Warning);
+    EXPECT_NE(log.Lines()[0].text.find("hair_3.png"), std::string::npos) << log.Lines()[0].text;
+  }
+  ASSERT_GT(size, 40u);
+  auto held = Resources::LoadSprite("categories/hats");
+  ASSERT_TRUE(held && held->texture()->Load());
+  held->texture()->Release();
+  fs::remove(dir_.path() / "sprites/categories/hats.png");
+  eng::LogCapture log;
+  EXPECT_EQ(held->texture()->width(), 5) << "the block is known";
+  EXPECT_EQ(held->texture()->GetPixel(2, 2), eng::Color32{});
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST_F(ResourcesTest, SamePathIsSharedWhileHeldAndFreedWhenTheLastHolderLetsGo) {
   auto a = Resources::LoadSprite("stickers/hair/hair_3");
   auto b = Resources::LoadSprite("stickers/hair/hair_3");

@@ -2,8 +2,11 @@
 // channels (alpha included), so a swapped channel, a flipped row or a lost column shows up.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/Texture.hpp"
 
@@ -36,6 +39,49 @@ inline bool SamePixels(const eng::Texture& a, const eng::Texture& b) {
     if (!(a.Pixels()[i] == b.Pixels()[i])) return false;
   }
   return true;
+}
+
+// A picture in memory as a texture's source: counts its decodes, can be made to fail or to come
+// back in another size.
+class MemorySource final : public eng::TextureSource {
+ public:
+  explicit MemorySource(const eng::Texture& picture)
+      : w_(picture.width()),
+        h_(picture.height()),
+        pixels_(picture.Pixels().begin(), picture.Pixels().end()) {}
+  bool Decode(int& width, int& height, std::vector<eng::Color32>& pixels, std::string& error) const override {
+    ++decodes;
+    if (fail) {
+      error = "gone";
+      return false;
+    }
+    width = w_ + grow, height = h_;
+    pixels = pixels_;
+    pixels.resize(size_t(width) * size_t(height));
+    return true;
+  }
+  std::string Describe() const override { return "memory.png"; }
+
+  mutable std::atomic<int> decodes{0};
+  std::atomic<bool> fail{false};
+  std::atomic<int> grow{0};
+
+ private:
+  int w_, h_;
+  std::vector<eng::Color32> pixels_;
+};
+
+struct SourcedTexture {
+  std::shared_ptr<MemorySource> source;
+  std::shared_ptr<eng::Texture> texture;
+};
+
+// A texture that decodes `picture` on demand (kept cropped to its visible block with `crop`).
+inline SourcedTexture Sourced(const eng::Texture& picture, bool crop = false) {
+  SourcedTexture s{std::make_shared<MemorySource>(picture), std::make_shared<eng::Texture>()};
+  s.texture->name = "sourced";
+  s.texture->SetSource(s.source, picture.width(), picture.height(), crop);
+  return s;
 }
 
 }  // namespace assets_test

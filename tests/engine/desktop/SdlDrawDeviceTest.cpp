@@ -9,9 +9,11 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.hpp"
 #include "engine/desktop/SdlDrawDevice.hpp"
 #include "engine/render/PixelOps.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
+#include "tests/engine/assets/TestPictures.hpp"
 #include "tests/engine/desktop/FrameCompare.hpp"
 
 namespace {
@@ -192,6 +194,45 @@ TEST_F(SdlDrawDeviceTest, UploadsOncePerVersionAndAgainAfterApply) {
   EXPECT_EQ(sdl.cachedTextures(), 1u);
 }
 
+TEST_F(SdlDrawDeviceTest, ArtDecodedOnDemandIsReleasedOnceUploadedAndKeptWithinTheBudget) {
+  auto bg = Gradient(kW, kH);
+  auto disc = Disc(60, {200, 10, 10, 255}, 3);
+  auto sourcedBg = assets_test::Sourced(*bg), sourcedDisc = assets_test::Sourced(*disc, /*crop=*/true);
+  const std::vector<Quad> memory = {Textured(bg, Place(0, 0)), Textured(disc, Place(40, 50, 1.5f))};
+  const std::vector<Quad> onDemand = {
+      Textured(sourcedBg.texture, Place(0, 0)),
+      Quad{sourcedDisc.texture.get(), eng::Rect{0, 0, 60, 60}, Place(40, 50, 1.5f)}};
+  eng::SdlDrawDevice reference(renderer_);
+  Draw(reference, memory);
+  const auto expected = reference.CaptureFrame();
+
+  eng::SdlDrawDevice sdl(renderer_);
+  Draw(sdl, onDemand);
+  EXPECT_EQ(desktop_test::CompareFrames(*sdl.CaptureFrame(), *expected, 0).maxDiff, 0);
+  for (const auto* s : {&sourcedBg, &sourcedDisc}) {
+    EXPECT_FALSE(s->texture->resident()) << "the uploaded copy is the one kept";
+    EXPECT_TRUE(sdl.Holds(*s->texture));
+    EXPECT_EQ(s->source->decodes, 1);
+  }
+  // Outside its clip a quad is not uploaded, and its art not decoded.
+  auto hidden = assets_test::Sourced(*disc);
+  Draw(sdl, {Quad{hidden.texture.get(), eng::Rect{0, 0, 60, 60}, Place(100, 100), Color::White(),
+                  eng::IntRect{0, 0, 50, 50}}});
+  EXPECT_EQ(hidden.source->decodes, 0);
+
+  // A budget below one frame's art: the copies go after each frame, with one warning, and are
+  // decoded and uploaded again, drawing the same frame.
+  sdl.SetArtBudget(1);
+  eng::LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    Draw(sdl, onDemand);
+    EXPECT_EQ(desktop_test::CompareFrames(*sdl.CaptureFrame(), *expected, 0).maxDiff, 0) << "frame " << i;
+  }
+  EXPECT_EQ(sdl.cachedBytes(), 0u);
+  EXPECT_GE(sourcedBg.source->decodes, 3);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST_F(SdlDrawDeviceTest, CaptureIsTheFrameBeforeItIsShown) {
   eng::SdlDrawDevice sdl(renderer_);
   EXPECT_TRUE(sdl.CaptureFrame()->empty()) << "nothing drawn yet";
@@ -265,6 +306,45 @@ TEST(BleedTransparentEdges, GivesEdgePixelsTheNeighbourColourAndKeepsAlpha) {
   EXPECT_EQ(px[7], 0);    // still transparent
   EXPECT_EQ(px[8], 0);    // two pixels away: left alone
   EXPECT_EQ(px[0], 255);
+}
+
+// The plain form of bleeding: every transparent pixel looks at its whole 3 x 3 neighbourhood.
+void ReferenceBleed(std::vector<uint8_t>& px, int w, int h) {
+  const std::vector<uint8_t> in = px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (in[size_t(y * w + x) * 4 + 3] != 0) continue;
+      unsigned r = 0, g = 0, b = 0, n = 0;
+      for (int j = std::max(y - 1, 0); j <= std::min(y + 1, h - 1); ++j)
+        for (int i = std::max(x - 1, 0); i <= std::min(x + 1, w - 1); ++i) {
+          const uint8_t* p = &in[size_t(j * w + i) * 4];
+          if (p[3] != 0) r += p[0], g += p[1], b += p[2], ++n;
+        }
+      if (n == 0) continue;
+      uint8_t* o = &px[size_t(y * w + x) * 4];
+      o[0] = uint8_t(r / n), o[1] = uint8_t(g / n), o[2] = uint8_t(b / n);
+    }
+}
+
+TEST(BleedTransparentEdges, MatchesThePlainNeighbourhoodAverageOnScatteredPictures) {
+  // Sizes down to one row or column; visible pixels from none to all, in the corners and edges.
+  const struct {
+    int w, h, visiblePercent;
+  } cases[] = {{1, 1, 0},    {1, 1, 100}, {7, 1, 40},   {1, 9, 40},   {13, 11, 5},
+               {13, 11, 50}, {64, 3, 20}, {31, 47, 90}, {40, 40, 100}};
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (const auto& c : cases) {
+    std::vector<uint8_t> px(size_t(c.w) * size_t(c.h) * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+      px[i] = uint8_t(next() >> 24), px[i + 1] = uint8_t(next() >> 24), px[i + 2] = uint8_t(next() >> 24);
+      px[i + 3] = int(next() % 100) < c.visiblePercent ? uint8_t(1 + next() % 255) : 0;
+    }
+    std::vector<uint8_t> expected = px;
+    ReferenceBleed(expected, c.w, c.h);
+    eng::BleedTransparentEdges(px.data(), c.w, c.h);
+    EXPECT_EQ(px, expected) << c.w << "x" << c.h << ", " << c.visiblePercent << "% visible";
+  }
 }
 
 }  // namespace

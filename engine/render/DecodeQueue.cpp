@@ -1,0 +1,84 @@
+#include "engine/render/DecodeQueue.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+size_t PictureBytes(const Texture& t) {
+  return size_t(t.fullWidth()) * size_t(t.fullHeight()) * sizeof(Color32);
+}
+
+}  // namespace
+
+DecodeQueue::DecodeQueue(int threads) {
+  if (threads <= 0) threads = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, kMaxThreads);
+  threads = std::clamp(threads, 1, kMaxThreads);
+  for (int i = 0; i < threads; ++i) {
+    try {
+      workers_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+      break;  // fewer threads; with none the caller decodes
+    }
+  }
+}
+
+DecodeQueue::~DecodeQueue() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : workers_) t.join();
+}
+
+void DecodeQueue::Decode(std::vector<const Texture*> textures, size_t maxBytes,
+                         const std::function<void(const Texture&)>& done) {
+  // Largest first spreads the work best over the threads.
+  std::stable_sort(textures.begin(), textures.end(),
+                   [](const Texture* a, const Texture* b) { return PictureBytes(*a) > PictureBytes(*b); });
+  size_t total = 0;
+  std::erase_if(textures, [&](const Texture* t) {
+    if (total + PictureBytes(*t) > maxBytes) return true;
+    total += PictureBytes(*t);
+    return false;
+  });
+  if (textures.empty()) return;
+  if (workers_.empty() || textures.size() == 1) {
+    for (const Texture* t : textures) t->Load(), done(*t);
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  jobs_ = std::move(textures);
+  next_ = 0;
+  ready_.clear();
+  wake_.notify_all();
+  for (size_t handed = 0; handed < jobs_.size();) {
+    finished_.wait(lock, [this] { return !ready_.empty(); });
+    std::vector<size_t> batch;
+    batch.swap(ready_);
+    lock.unlock();
+    for (size_t i : batch) done(*jobs_[i]);
+    handed += batch.size();
+    lock.lock();
+  }
+  jobs_.clear();
+}
+
+void DecodeQueue::Work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || next_ < jobs_.size(); });
+    if (stop_) return;
+    const size_t i = next_++;
+    const Texture* t = jobs_[i];
+    lock.unlock();
+    t->Load();
+    lock.lock();
+    ready_.push_back(i);
+    finished_.notify_one();
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+// QuadRecorder: a draw device that keeps the quads of a frame instead of drawing them. The draw
+// system records a frame first, decodes the art it will draw that its device does not hold, on
+// several threads at once (DecodeQueue), and then plays the frame into its device.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/DrawDevice.hpp"
+
+namespace eng {
+
+class QuadRecorder final : public DrawDevice {
+ public:
+  void BeginFrame(int width, int height, Color clear) override;
+  void DrawQuad(const Quad& quad) override { items_.push_back({quad, false}); }
+  void DrawText(const Texture& text, const glm::mat3& toScreen, Color tint,
+                const std::optional<IntRect>& clip) override;
+  void EndFrame() override {}
+  // Records draw nothing: an empty texture.
+  std::shared_ptr<Texture> CaptureFrame() const override { return std::make_shared<Texture>(); }
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+
+  // The textures of the recorded quads that may draw something (QuadMayDraw), whose pixels are
+  // not in memory and that `device` holds no copy of; each once, in the order first drawn.
+  std::vector<const Texture*> TexturesToDecode(const DrawDevice& device) const;
+  // Draws the recorded quads and texts into `device`, in the order recorded (between the
+  // device's BeginFrame and EndFrame, which the caller makes).
+  void Replay(DrawDevice& device) const;
+  size_t size() const { return items_.size(); }
+
+ private:
+  struct Item {
+    Quad quad;
+    bool text;
+  };
+  std::vector<Item> items_;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace eng
