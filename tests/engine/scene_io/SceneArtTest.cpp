@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 class SceneArtTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    previousRoot_ = eng::Resources::Root();
     eng::Resources::SetRoot(dir_.path());
     auto picture = eng::Texture::Create(6, 4);
     for (int y = 0; y < 4; ++y)
@@ -44,11 +45,12 @@ class SceneArtTest : public ::testing::Test {
                          "children": [{"template": "scenes/templates/Panel.json"}]}})");
     Write("scenes/templates/Broken.json", R"({"object": {"name": )");
   }
-  void TearDown() override { eng::Resources::SetRoot({}); }
+  void TearDown() override { eng::Resources::SetRoot(previousRoot_); }
 
   void Write(const std::string& file, const std::string& text) { std::ofstream(dir_.path() / file) << text; }
 
   testing_support::TempDir dir_{"wt-scene-art"};
+  fs::path previousRoot_;
 };
 
 TEST_F(SceneArtTest, SpritePathsOfTheSceneAndItsTemplatesEachOnce) {
