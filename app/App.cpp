@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "app/ScriptRunner.hpp"
-#include "engine/assets/ArtPrefetch.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioDevice.hpp"
@@ -20,7 +19,6 @@
 #include "engine/render/DrawSystem.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
-#include "engine/scene_io/SceneArt.hpp"
 #include "engine/scene_io/SceneFile.hpp"
 #include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
@@ -121,13 +119,6 @@ int App::Run() {
       return kExitFailure;
     }
   }
-  // The start scene's pictures decode on other threads while the store opens, the window is
-  // made and the scene is built; the first frame then finds what it draws in memory.
-  eng::ArtPrefetch prefetch;
-  if (const game::SceneEntry* start = game::SceneTable::Find(options_.scene)) {
-    prefetch.Start(
-        [root = contentRoot_, file = std::string(start->file)] { return eng::SceneSpritePaths(root, file); });
-  }
   store_ = eng::SettingsStore::Open(eng::SettingsStore::DefaultFile());
   eng::Prefs::Install(store_.get());
 
@@ -195,7 +186,6 @@ int App::Run() {
   engine.LoadScene(options_.scene);
   engine.Step(0.0f);
   draw.SetDevice(device);
-  prefetch.Wait();
   if (engine.activeScene() != options_.scene) {
     // The reason is in the log already; without a scene there is nothing to show.
     std::cerr << "wardrobe-town: the start scene " << options_.scene
@@ -216,9 +206,8 @@ int App::Run() {
   loop.SetAfterFrame([&] {
     if (runner) runner->AfterFrame();
     if (loop.framesRun() == 0) {
-      prefetch.Finish();  // the first frame has taken what it draws
-      RunDevCommands();   // after the first frame, the start scene is up
-      store_->Commit();   // what they wrote is on disk before the next frame, like a frame's writes
+      RunDevCommands();  // after the first frame, the start scene is up
+      store_->Commit();  // what they wrote is on disk before the next frame, like a frame's writes
     }
   });
   if (desktop) loop.SetPresent([&] { desktop->Present(); });
