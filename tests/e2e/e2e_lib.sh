@@ -97,3 +97,13 @@ e2e_window_setup() {
   export SDL_AUDIODRIVER=dummy
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }
+
+# click_window X Y: a click (press, 50 ms, release) at window pixel X Y of the window $win.
+click_window() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
+
+# keep_png NAME [KEPT]: the window dump $work/NAME.xwd as $work/NAME.png (through the e2e_pixels
+# tool in $pixels), also copied to WT_E2E_KEEP as KEPT (NAME.png unless given) when that is set.
+keep_png() {
+  "$pixels" topng "$work/$1.xwd" "$work/$1.png"
+  if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/${2:-$1.png}"; fi
+}

@@ -38,7 +38,7 @@ click() {
   local p
   p=$(at "$1" "$2")
   # shellcheck disable=SC2086
-  xdotool mousemove --window "$win" $p mousedown 1 sleep 0.05 mouseup 1
+  click_window $p
 }
 # glance NAME: dumps the window once it has been drawn (the map never stands still: the newest
 # shop rocks).
@@ -47,8 +47,7 @@ glance() {
   for i in $(seq 1 120); do
     xwd -silent -id "$win" >"$work/$1.xwd"
     if "$pixels" varied "$work/$1.xwd" >/dev/null; then
-      "$pixels" topng "$work/$1.xwd" "$work/$1.png"
-      if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/map-$size-$1.png"; fi
+      keep_png "$1" "map-$size-$1.png"
       return 0
     fi
     sleep 0.25

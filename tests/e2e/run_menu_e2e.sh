@@ -24,7 +24,7 @@ start_game() {
   win=$(xdotool search --sync --onlyvisible --name '^Wardrobe Town$' | head -n1)
   [ -n "$win" ] || fail "no window titled Wardrobe Town"
 }
-click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
+click() { click_window "$@"; }
 escape() { xdotool key --window "$win" Escape; }
 # shot NAME [TRIES]: dumps the window once nothing on it moves any more (the slide-in has
 # ended), trying TRIES times (120 unless given) a quarter of a second apart.
@@ -40,8 +40,7 @@ shot() {
     sleep 0.25
   done
   [ -n "$prev" ] || fail "shot $1: the window stayed blank"
-  "$pixels" topng "$work/$1.xwd" "$work/$1.png"
-  if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/"; fi
+  keep_png "$1"
 }
 
 # Panels fade in to one frame's step short of full alpha, and the desktop's frames are as long as

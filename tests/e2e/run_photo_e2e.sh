@@ -15,7 +15,9 @@ iter() { sqlite3 "$work/data/settings.sqlite3" "select value from settings where
 product="Wardrobe Town"
 log=$work/photo.log
 
-cat >"$work/first.txt" <<'SCRIPT'
+# Both runs enter the boutique and take a photo, then leave the final frame their own way.
+take_photo=$(
+  cat <<'SCRIPT'
 wait-seconds 0.5
 tap Map/UI/EnterButton
 log-wait "STAGECHANGE1" 10
@@ -23,10 +25,16 @@ wait-frames 2
 tap Canvas/Wardrobe/TopBar/CameraButton
 log-wait "Saved image to doll gallery" 90
 wait-frames 2
+SCRIPT
+)
+{
+  echo "$take_photo"
+  cat <<'SCRIPT'
 tap Canvas/Photo/FinalFrame/Exit/Icon
 log-wait "Scene 0 loaded" 90
 quit
 SCRIPT
+} >"$work/first.txt"
 WT_CONTENT_DIR=$content "$game" --headless --ads off --window 540x960 --scene 1 --data-dir "$work/data" \
   --cache-dir "$work/cache" --pictures-dir "$work/pictures" --log "$log" --script "$work/first.txt" \
   --frames 3000 2>"$work/first.err" || fail "first run failed"
@@ -35,14 +43,9 @@ grep -qxF "[I] Saved image to doll gallery" "$log" || fail "no Saved image line"
 [ -f "$work/data/${product}0.png" ] || fail "no ${product}0.png"
 [ "$(iter)" = 1 ] || fail "iter is $(iter) after one photo, not 1"
 
-cat >"$work/second.txt" <<'SCRIPT'
-wait-seconds 0.5
-tap Map/UI/EnterButton
-log-wait "STAGECHANGE1" 10
-wait-frames 2
-tap Canvas/Wardrobe/TopBar/CameraButton
-log-wait "Saved image to doll gallery" 90
-wait-frames 2
+{
+  echo "$take_photo"
+  cat <<'SCRIPT'
 tap Canvas/Photo/FinalFrame/Gallery/Icon
 log-wait "Scene 0 loaded" 90
 wait-seconds 1
@@ -54,6 +57,7 @@ tap Canvas/Gallery/ViewerArea/Enhanced/Delete
 wait-frames 2
 quit
 SCRIPT
+} >"$work/second.txt"
 : >"$log"
 WT_CONTENT_DIR=$content "$game" --headless --ads off --window 540x960 --scene 1 --data-dir "$work/data" \
   --cache-dir "$work/cache" --pictures-dir "$work/pictures" --log "$log" --script "$work/second.txt" \

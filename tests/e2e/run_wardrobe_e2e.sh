@@ -34,14 +34,9 @@ wait_count_all() {
   fail "fewer than $2 log lines with \"$1\""
 }
 # Positions in the 540x960 window (the 1080x1920 canvas at half size).
-click() { xdotool mousemove --window "$win" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1; }
+click() { click_window "$@"; }
 tab() { local n; n=$(count_log click); click "$1" 638; wait_count click $((n + 1)); }
 card() { click $((75 + 122 * $1)) 775; wait_log "$log" "$2" 10; }
-# keep_png NAME: the dump NAME.xwd as NAME.png, also kept in WT_E2E_KEEP (if set).
-keep_png() {
-  "$pixels" topng "$work/$1.xwd" "$work/$1.png"
-  if [ -n "${WT_E2E_KEEP:-}" ]; then mkdir -p "$WT_E2E_KEEP" && cp "$work/$1.png" "$WT_E2E_KEEP/"; fi
-}
 # shot NAME [BEFORE]: dumps the window once it has been drawn (not one colour), looks other
 # than the dump BEFORE (the click has been handled), and nothing on it moves any more
 # (confetti has settled). The present button at the left edge shakes for ever, so the strip
