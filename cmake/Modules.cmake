@@ -2,6 +2,12 @@
 # Sources are globbed so that adding a file to a folder needs no edit here.
 
 set(WT_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# The pixel loops use vectors of 32 bytes (engine/render/PixelVec.hpp); without AVX GCC notes at
+# every call that passing them by value changed ABI in GCC 4.6. They never cross a library's
+# interface, so the note says nothing about this code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND WT_WARNINGS -Wno-psabi)
+endif()
 set(WT_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 # wt_apply_flags(<target> [NO_SANITIZE]): warnings, and the sanitizers in a sanitizer build.

@@ -1,5 +1,7 @@
 #include "engine/render/QuadRaster.hpp"
 
+#include "engine/render/PixelVec.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,17 +13,14 @@ namespace {
 
 // Draws the run [s, s + n) onto d with the given tint.
 inline void BlendRun(uint32_t* d, const uint32_t* s, int n, bool opaque, const pixel::Tint& tint) {
-  if (tint.white()) {
-    if (opaque) {
-      std::memcpy(d, s, size_t(n) * sizeof(uint32_t));
-      return;
-    }
-    for (int i = 0; i < n; ++i) d[i] = pixel::Over(s[i], d[i]);
-  } else if (tint.grey()) {
-    for (int i = 0; i < n; ++i) d[i] = pixel::Over(pixel::Scale(s[i], tint.a), d[i]);
-  } else {
-    for (int i = 0; i < n; ++i) d[i] = pixel::Over(tint.Apply(s[i]), d[i]);
+  if (tint.white() && opaque) {
+    std::memcpy(d, s, size_t(n) * sizeof(uint32_t));
+    return;
   }
+  int i = 0;
+  if (tint.grey())
+    for (; i + 4 <= n; i += 4) pixel::OverInto4(d + i, pixel::Widen(pixel::Load4(s + i)), tint);
+  for (; i < n; ++i) d[i] = pixel::Over(tint.white() ? s[i] : tint.Apply(s[i]), d[i]);
 }
 
 // Narrows [xa, xb] (screen X of pixel centres minus 0.5 counted in X) to where
@@ -51,16 +50,51 @@ inline Tap TapAt(float s, int n, int lo, int hi) {
   return {std::clamp(i0, lo, hi - 1) - lo, std::clamp(i1, lo, hi - 1) - lo, w};
 }
 
+// The rows are blended first, then the columns, in every loop: the order decides the rounding.
 inline uint32_t Bilinear(const uint32_t* r0, const uint32_t* r1, const Tap& tx, uint32_t wy) {
-  const uint32_t top = pixel::Lerp(r0[tx.i0], r0[tx.i1], tx.w);
-  if (wy == 0) return top;
-  return pixel::Lerp(top, pixel::Lerp(r1[tx.i0], r1[tx.i1], tx.w), wy);
+  if (wy == 0) return pixel::Lerp(r0[tx.i0], r0[tx.i1], tx.w);
+  return pixel::Lerp(pixel::Lerp(r0[tx.i0], r1[tx.i0], wy), pixel::Lerp(r0[tx.i1], r1[tx.i1], wy), tx.w);
 }
 
 inline void Put(uint32_t* d, uint32_t c, const pixel::Tint& tint) {
   if (c == 0) return;
   if (!tint.white()) c = tint.Apply(c);
   *d = pixel::Over(c, *d);
+}
+
+// The words row[t[k].*index] of four neighbouring taps.
+inline pixel::Px4 Gather(const uint32_t* row, const Tap* t, int Tap::*index) {
+  return pixel::Px4{row[t[0].*index], row[t[1].*index], row[t[2].*index], row[t[3].*index]};
+}
+
+// out[i] = Lerp(r0[i], r1[i], w) for i < n.
+inline void LerpRows(const uint32_t* r0, const uint32_t* r1, int n, uint32_t w, uint32_t* out) {
+  const pixel::Wide4 wv = pixel::Fill4(uint16_t(w));
+  int i = 0;
+  for (; i + 4 <= n; i += 4)
+    pixel::Store4(out + i, pixel::Narrow(pixel::Lerp4(pixel::Widen(pixel::Load4(r0 + i)),
+                                                      pixel::Widen(pixel::Load4(r1 + i)), wv)));
+  for (; i < n; ++i) out[i] = pixel::Lerp(r0[i], r1[i], w);
+}
+
+// True when all four words are 0.
+inline bool AllZero(pixel::Px4 v) {
+  return (v[0] | v[1] | v[2] | v[3]) == 0;
+}
+
+// Draws the pixels [x0, x1) of a row: sample4(x, out) samples x .. x + 3 into out (false when
+// all four are transparent), sample1(x) one pixel. Tints other than grey are drawn a pixel at a
+// time.
+template <class Sample4, class Sample1>
+inline void DrawSpan(uint32_t* drow, int x0, int x1, const pixel::Tint& tint, Sample4&& sample4,
+                     Sample1&& sample1) {
+  int x = x0;
+  if (tint.grey()) {
+    pixel::Wide4 c;
+    for (; x + 4 <= x1; x += 4)
+      if (sample4(x, c)) pixel::OverInto4(drow + x, c, tint);
+  }
+  for (; x < x1; ++x) Put(drow + x, sample1(x), tint);
 }
 
 // Rows and columns of a source rectangle as stored by a prepared texture.
@@ -140,18 +174,26 @@ void SampleQuad(const PreparedTexture& tex, const IntRect& src, const glm::mat3&
 
   if (std::fabs(inv[0][1]) < 1e-9f && std::fabs(inv[1][0]) < 1e-9f) {
     // Axis-aligned: the source column depends only on the screen column, so the horizontal
-    // taps are worked out once for the quad.
+    // taps are worked out once for the quad. The columns whose centres map inside the source
+    // form one run [inLo, inHi), the source position being affine in the column.
     const float ax = inv[0][0], bx = inv[2][0], ay = inv[1][1], by = inv[2][1];
-    std::vector<Tap> cols(size_t(box.x1 - box.x0));
-    std::vector<uint8_t> inside(cols.size());
+    thread_local std::vector<Tap> cols;
+    thread_local std::vector<uint64_t> weights;
+    cols.resize(size_t(box.x1 - box.x0));
+    weights.resize(cols.size());
+    int inLo = box.x1, inHi = box.x0;
     for (int x = box.x0; x < box.x1; ++x) {
       const float s = ax * (float(x) + 0.5f) + bx;
-      const bool in = s >= 0.0f && s < fw && s >= visX0 && s < visX1;
-      inside[x - box.x0] = in;
-      if (in) cols[x - box.x0] = TapAt(s, sw, sb.colLo, sb.colHi);
+      if (!(s >= 0.0f && s < fw && s >= visX0 && s < visX1)) continue;
+      const Tap t = TapAt(s, sw, sb.colLo, sb.colHi);
+      cols[x - box.x0] = t;
+      weights[x - box.x0] = pixel::Spread(t.w);
+      inLo = std::min(inLo, x), inHi = std::max(inHi, x + 1);
     }
-    const int shift = -target.area.x0;
-    const bool magnified = std::fabs(ax) < 0.75f;
+    if (inLo >= inHi) return;
+    // Few texels per pixel: the two sampled rows are blended once per texel and each pixel
+    // blends two of those; many: each pixel blends its four texels.
+    const bool mixRows = std::fabs(ax) < 2.0f;
     thread_local std::vector<uint32_t> mixed;
     for (int y = box.y0; y < box.y1; ++y) {
       const float s = ay * (float(y) + 0.5f) + by;
@@ -172,32 +214,47 @@ void SampleQuad(const PreparedTexture& tex, const IntRect& src, const glm::mat3&
       float xa = float(box.x0) - 1.0f, xb = float(box.x1);
       const float base = ax * 0.5f + bx;
       if (!Narrow(base, ax, float(tmin - src.x0) - 0.5f, float(tmax - src.x0) + 0.5f, xa, xb)) continue;
-      const int x0 = std::max(box.x0, static_cast<int>(std::floor(xa)));
-      const int x1 = std::min(box.x1, static_cast<int>(std::ceil(xb)) + 1);
+      const int x0 = std::max(inLo, static_cast<int>(std::floor(xa)));
+      const int x1 = std::min(inHi, static_cast<int>(std::ceil(xb)) + 1);
+      if (x0 >= x1) continue;
       const uint32_t* r0 = rowAt(j0);
       const uint32_t* r1 = rowAt(j1);
-      uint32_t* drow = target.Row(y);
-      if (wy != 0 && magnified) {
-        // Enlarged: neighbouring pixels share texels, so the two rows are blended once per
-        // texel and each pixel blends two of those.
-        int lo = boxW, hi = -1;
-        for (int x = x0; x < x1; ++x)
-          if (inside[x - box.x0])
-            lo = std::min(lo, cols[x - box.x0].i0), hi = std::max(hi, cols[x - box.x0].i1);
-        if (hi < lo) continue;
-        mixed.resize(size_t(hi - lo + 1));
-        for (int i = lo; i <= hi; ++i) mixed[i - lo] = pixel::Lerp(r0[i], r1[i], wy);
-        for (int x = x0; x < x1; ++x) {
-          if (!inside[x - box.x0]) continue;
-          const Tap& t = cols[x - box.x0];
-          Put(drow + (x + shift), pixel::Lerp(mixed[t.i0 - lo], mixed[t.i1 - lo], t.w), tint);
+      uint32_t* drow = target.Row(y) - target.area.x0;  // indexed by screen column
+      const Tap* tap = cols.data() - box.x0;
+      const uint64_t* w = weights.data() - box.x0;
+      if (wy == 0 || mixRows) {
+        const uint32_t* m = r0;  // the blended row, indexed by stored column
+        if (wy != 0) {
+          // Taps move one way along the row, so its ends hold the extreme texels.
+          const int lo = std::min(tap[x0].i0, tap[x1 - 1].i0), hi = std::max(tap[x0].i1, tap[x1 - 1].i1);
+          mixed.resize(size_t(hi - lo + 1));
+          LerpRows(r0 + lo, r1 + lo, hi - lo + 1, wy, mixed.data());
+          m = mixed.data() - lo;
         }
+        DrawSpan(
+            drow, x0, x1, tint,
+            [&](int x, pixel::Wide4& out) {
+              const pixel::Px4 a = Gather(m, tap + x, &Tap::i0), b = Gather(m, tap + x, &Tap::i1);
+              if (AllZero(a | b)) return false;
+              out = pixel::Lerp4(pixel::Widen(a), pixel::Widen(b), pixel::LoadWeights(w + x));
+              return true;
+            },
+            [&](int x) { return pixel::Lerp(m[tap[x].i0], m[tap[x].i1], tap[x].w); });
         continue;
       }
-      for (int x = x0; x < x1; ++x) {
-        if (!inside[x - box.x0]) continue;
-        Put(drow + (x + shift), Bilinear(r0, r1, cols[x - box.x0], wy), tint);
-      }
+      const pixel::Wide4 wv = pixel::Fill4(uint16_t(wy));
+      DrawSpan(
+          drow, x0, x1, tint,
+          [&](int x, pixel::Wide4& out) {
+            const pixel::Px4 a = Gather(r0, tap + x, &Tap::i0), b = Gather(r0, tap + x, &Tap::i1);
+            const pixel::Px4 c = Gather(r1, tap + x, &Tap::i0), d = Gather(r1, tap + x, &Tap::i1);
+            if (AllZero(a | b | c | d)) return false;
+            const pixel::Wide4 wx = pixel::LoadWeights(w + x);
+            out = pixel::Lerp4(pixel::Lerp4(pixel::Widen(a), pixel::Widen(c), wv),
+                               pixel::Lerp4(pixel::Widen(b), pixel::Widen(d), wv), wx);
+            return true;
+          },
+          [&](int x) { return Bilinear(r0, r1, tap[x], wy); });
     }
     return;
   }

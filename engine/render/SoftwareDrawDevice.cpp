@@ -14,7 +14,7 @@ constexpr long long kEvictEvery = 15;  // frames
 // Copies of art not drawn for half a second go: art a closed list or a changed outfit let go of
 // is freed by the game, and its copy here would otherwise outlive it.
 constexpr long long kMaxUnusedAge = 30;  // frames
-constexpr int kMinBandRows = 48;
+constexpr int kMinBandRows = 24;
 
 IntRect Union(const IntRect& a, const IntRect& b) {
   if (a.empty()) return b;
@@ -177,7 +177,7 @@ void SoftwareDrawDevice::Flush() {
   };
   if (!pool_ && threads_ != 1) pool_ = std::make_unique<RasterPool>(threads_);
   const int rows = damage_.y1 - damage_.y0;
-  const int bands = pool_ ? std::clamp(rows / kMinBandRows, 1, pool_->threads()) : 1;
+  const int bands = pool_ ? std::clamp(rows / kMinBandRows, 1, 4 * pool_->threads()) : 1;
   if (bands == 1) return drawBand(damage_);
   pool_->Run(bands, [&](int i) {
     IntRect band = damage_;

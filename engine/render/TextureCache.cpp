@@ -89,8 +89,9 @@ PreparedTexture::PreparedTexture(int width, int height, const std::vector<uint32
     : width_(width), height_(height), version_(version), id_(NextCopyId()) {
   auto at = [&](int x, int row) { return pixels[size_t(row) * size_t(width) + size_t(x)]; };
   int x0, x1, row0, row1;
+  // Grown by a transparent pixel like any other art: sampling clamps its taps into the box.
   FindBox(
-      width_, height_, 0, [&](int x, int row) { return at(x, row) >> 24; }, x0, x1, row0, row1);
+      width_, height_, 1, [&](int x, int row) { return at(x, row) >> 24; }, x0, x1, row0, row1);
   Build(x0, x1, row0, row1, at);
 }
 
