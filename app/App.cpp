@@ -139,6 +139,17 @@ int App::Run() {
   // The backend: frames in memory, or a window with sound.
   std::unique_ptr<eng::SoftwareDrawDevice> memoryDevice;
   std::unique_ptr<eng::SdlDesktop> desktop;
+  eng::DrawSystem& draw = engine.Service<eng::DrawSystem>();
+  std::unique_ptr<ScriptRunner> runner;
+  // Loading step: the start scene is built at the end of a frame that draws nothing, so
+  // that the first frame of the loop already shows it. The script reads the log from here on,
+  // so it sees the start scene's lines.
+  auto loadStartScene = [&] {
+    if (script_) runner = std::make_unique<ScriptRunner>(engine, *script_);
+    draw.SetDevice(nullptr);
+    engine.LoadScene(options_.scene);
+    engine.Step(0.0f);
+  };
   eng::LoopOptions loopOptions;
   loopOptions.maxFrames = options_.frames;
   loopOptions.fixedDt = options_.fixedDt;
@@ -151,6 +162,7 @@ int App::Run() {
     engine.SetScreenSize(screen.width, screen.height);
     if (!loopOptions.fixedDt) loopOptions.fixedDt = 1.0f / 60.0f;
     loopOptions.targetFps = 0;  // as fast as the machine goes
+    loadStartScene();
   } else {
     eng::SdlAudioHold::Acquire();  // no 100 ms waits on SDL's device watcher, see there
     eng::AudioDevice::Install(eng::OpenAudioDeviceOrNull());
@@ -159,32 +171,29 @@ int App::Run() {
     w.height = options_.windowHeight;
     const std::filesystem::path icon = contentRoot_ / kIconFile;
     if (std::filesystem::exists(icon)) w.icon = eng::DecodeImageFile(icon);
+    // Addresses open in the desktop's apps; a headless run has no one to show them to, so there
+    // it has no opener or share sheet, and an address or a share request is only logged.
+    eng::ServiceSlot<platform::AddressOpener>::Set(std::make_shared<platform::DesktopAddressOpener>());
+    eng::ServiceSlot<platform::ShareSheet>::Set(std::make_shared<platform::DesktopShareSheet>());
+    // Making the window and its renderer takes most of start-up; the start scene is loaded and
+    // the art of its first frame decoded meanwhile, laid out for the screen the window is asked
+    // for (the desktop sets the size it got).
+    const eng::Viewport screen = eng::FitViewport(w.width, w.height);
+    engine.SetScreenSize(screen.width, screen.height);
     std::string error;
-    desktop = eng::SdlDesktop::Open(engine, w, error);
+    desktop = eng::SdlDesktop::Open(engine, w, error, [&] {
+      loadStartScene();
+      draw.DecodeAhead();
+    });
     if (!desktop) {
       eng::Log::Error(error + " (run with --headless on a machine without a display)");
       eng::AudioDevice::Install(nullptr);
       return kExitFailure;
     }
-    // Addresses open in the desktop's apps; a headless run has no one to show them to, so there
-    // it has no opener or share sheet, and an address or a share request is only logged.
-    eng::ServiceSlot<platform::AddressOpener>::Set(std::make_shared<platform::DesktopAddressOpener>());
-    eng::ServiceSlot<platform::ShareSheet>::Set(std::make_shared<platform::DesktopShareSheet>());
     eng::Log::Info("Window " + std::to_string(w.width) + "x" + std::to_string(w.height) + ", renderer " +
                    desktop->window().rendererName());
   }
-  eng::DrawSystem& draw = engine.Service<eng::DrawSystem>();
   eng::DrawDevice* device = desktop ? static_cast<eng::DrawDevice*>(&desktop->device()) : memoryDevice.get();
-
-  // The script reads the log from here on, so it sees the start scene's lines.
-  std::unique_ptr<ScriptRunner> runner;
-  if (script_) runner = std::make_unique<ScriptRunner>(engine, *script_);
-
-  // Loading step: the start scene is built at the end of a frame that draws nothing, so
-  // that the first frame of the loop already shows it.
-  draw.SetDevice(nullptr);
-  engine.LoadScene(options_.scene);
-  engine.Step(0.0f);
   draw.SetDevice(device);
   if (engine.activeScene() != options_.scene) {
     // The reason is in the log already; without a scene there is nothing to show.

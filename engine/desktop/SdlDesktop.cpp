@@ -2,14 +2,26 @@
 
 #include <SDL.h>
 
+#include <future>
+#include <system_error>
+
 #include "engine/core/Engine.hpp"
 #include "engine/render/DrawSystem.hpp"
 
 namespace eng {
 
-std::unique_ptr<SdlDesktop> SdlDesktop::Open(Engine& engine, const WindowOptions& options,
-                                             std::string& error) {
+std::unique_ptr<SdlDesktop> SdlDesktop::Open(Engine& engine, const WindowOptions& options, std::string& error,
+                                             const std::function<void()>& meanwhile) {
+  std::future<void> beside;
+  if (meanwhile) {
+    try {
+      beside = std::async(std::launch::async, meanwhile);
+    } catch (const std::system_error&) {
+      meanwhile();  // no thread to spare: one after the other
+    }
+  }
   auto window = SdlWindow::Open(options, error);
+  if (beside.valid()) beside.get();
   if (!window) return nullptr;
   return std::unique_ptr<SdlDesktop>(new SdlDesktop(engine, std::move(window)));
 }

@@ -4,6 +4,7 @@
 // the engine's input. The frame loop calls PollEvents before each frame and Present after.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,12 @@ class Engine;
 class SdlDesktop {
  public:
   // Opens the window and installs its draw device; nullptr and the reason in `error`.
-  static std::unique_ptr<SdlDesktop> Open(Engine& engine, const WindowOptions& options, std::string& error);
+  // `meanwhile`, if given, runs on a thread of its own while the window and its renderer are
+  // made (most of a start-up's time, all of it in SDL's video calls, which stay on this thread):
+  // it may use the engine, which the desktop touches only after it has returned. Whatever it
+  // throws is thrown here.
+  static std::unique_ptr<SdlDesktop> Open(Engine& engine, const WindowOptions& options, std::string& error,
+                                          const std::function<void()>& meanwhile = {});
   ~SdlDesktop();
   SdlDesktop(const SdlDesktop&) = delete;
   SdlDesktop& operator=(const SdlDesktop&) = delete;

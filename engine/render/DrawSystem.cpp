@@ -116,14 +116,10 @@ void RenderSubtree(GameObject& g, RenderContext ctx) {
   for (auto& ch : children) RenderSubtree(*ch, ctx);
 }
 
-void DrawSystem::DrawFrame() {
-  if (!device_) return;
+void DrawSystem::Record() {
   const ScreenInfo& screen = engine_.screen();
-  Camera* cam = Camera::main();
-  // The frame is recorded first: the art it draws that the device holds no copy of is decoded
-  // all at once, on several threads, before the device draws it.
   recorder_.BeginFrame(screen.width, screen.height, Color{});
-  if (cam) {
+  if (Camera* cam = Camera::main()) {
     RenderContext ctx;
     ctx.device = &recorder_;
     ctx.worldToScreen = cam->worldToScreenMatrix();
@@ -135,12 +131,29 @@ void DrawSystem::DrawFrame() {
     ctx.device = &recorder_;
     RenderSubtree(*sr.object, ctx);
   }
-  std::vector<const Texture*> decode = recorder_.TexturesToDecode(*device_);
-  if (decode.size() > 1) {
-    if (!decoders_) decoders_ = std::make_unique<DecodeQueue>();
-    decoders_->Decode(std::move(decode), kMaxDecodeBatchBytes,
-                      [this](const Texture& t) { device_->Prepare(t); });
-  }
+}
+
+void DrawSystem::DecodeRecorded(size_t atLeast, const std::function<void(const Texture&)>& done) {
+  std::vector<const Texture*> decode = recorder_.TexturesToDecode(device_);
+  if (decode.empty() || decode.size() < atLeast) return;
+  if (!decoders_) decoders_ = std::make_unique<DecodeQueue>();
+  decoders_->Decode(std::move(decode), kMaxDecodeBatchBytes, done);
+}
+
+void DrawSystem::DecodeAhead() {
+  Record();
+  DecodeRecorded(1, [](const Texture&) {});
+}
+
+void DrawSystem::DrawFrame() {
+  if (!device_) return;
+  // The frame is recorded first: the art it draws that the device holds no copy of is decoded
+  // all at once, on several threads, before the device draws it.
+  Record();
+  // A single picture is decoded when it is drawn, on this thread anyway.
+  DecodeRecorded(2, [this](const Texture& t) { device_->Prepare(t); });
+  const ScreenInfo& screen = engine_.screen();
+  const Camera* cam = Camera::main();
   device_->BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
   recorder_.Replay(*device_);
   device_->EndFrame();

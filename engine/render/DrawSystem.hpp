@@ -14,6 +14,7 @@
 // One per engine: engine.Service<DrawSystem>().
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,12 +41,22 @@ class DrawSystem {
 
   // Draws one frame now (the draw phase calls this).
   void DrawFrame();
+  // Decodes now, on the decoding threads, the art the next frame will draw as the scene stands,
+  // device or not; the pictures stay in memory until a device makes its copy. Start-up calls it
+  // while the window is being made, so that the first frame only has to upload them.
+  void DecodeAhead();
   long long framesDrawn() const { return framesDrawn_; }
 
  private:
   Engine& engine_;
   DrawDevice* device_ = nullptr;
   QuadRecorder recorder_;
+  // Records the frame as the scene stands into recorder_.
+  void Record();
+  // Decodes the recorded art that is not in memory and not held by the device, if there are at
+  // least `atLeast` pictures, handing each to `done` as soon as it is decoded.
+  void DecodeRecorded(size_t atLeast, const std::function<void(const Texture&)>& done);
+
   std::unique_ptr<DecodeQueue> decoders_;  // made when a frame first has art to decode
   int systemId_ = 0;
   long long framesDrawn_ = 0;

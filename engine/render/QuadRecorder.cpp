@@ -16,13 +16,13 @@ void QuadRecorder::DrawText(const Texture& text, const glm::mat3& toScreen, Colo
       {Quad{&text, Rect{0, 0, float(text.width()), float(text.height())}, toScreen, tint, clip}, true});
 }
 
-std::vector<const Texture*> QuadRecorder::TexturesToDecode(const DrawDevice& device) const {
+std::vector<const Texture*> QuadRecorder::TexturesToDecode(const DrawDevice* device) const {
   std::vector<const Texture*> out;
   std::unordered_set<const Texture*> seen;
   for (const Item& item : items_) {
     const Texture* t = item.quad.texture;
     if (!t || !t->hasSource() || t->resident() || !QuadMayDraw(item.quad, width_, height_)) continue;
-    if (seen.insert(t).second && !device.Holds(*t)) out.push_back(t);
+    if (seen.insert(t).second && !(device && device->Holds(*t))) out.push_back(t);
   }
   return out;
 }

@@ -23,8 +23,8 @@ class QuadRecorder final : public DrawDevice {
   int height() const override { return height_; }
 
   // The textures of the recorded quads that may draw something (QuadMayDraw), whose pixels are
-  // not in memory and that `device` holds no copy of; each once, in the order first drawn.
-  std::vector<const Texture*> TexturesToDecode(const DrawDevice& device) const;
+  // not in memory and that `device` (if any) holds no copy of; each once, in the order first drawn.
+  std::vector<const Texture*> TexturesToDecode(const DrawDevice* device) const;
   // Draws the recorded quads and texts into `device`, in the order recorded (between the
   // device's BeginFrame and EndFrame, which the caller makes).
   void Replay(DrawDevice& device) const;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <thread>
+
 #include "engine/core/Engine.hpp"
 #include "engine/desktop/DesktopLoop.hpp"
 #include "engine/desktop/SdlDesktop.hpp"
@@ -72,6 +75,30 @@ TEST_F(DummyVideo, WindowDrawsTheEngineIntoALetterboxedScreenAndTakesItsInput) {
 
   desktop.reset();
   EXPECT_EQ(engine.Service<eng::DrawSystem>().device(), nullptr) << "a closed window is no device";
+}
+
+TEST_F(DummyVideo, WorkGivenToRunWhileTheWindowOpensIsDoneWhenItIsOpenAndItsErrorsReachTheCaller) {
+  eng::Engine engine;
+  eng::WindowOptions options;
+  options.width = 270;
+  options.height = 480;
+  options.hidden = true;
+  options.vsync = false;
+  std::string error;
+  std::thread::id ranOn;
+  auto desktop = eng::SdlDesktop::Open(engine, options, error, [&] {
+    ranOn = std::this_thread::get_id();
+    engine.CreateObject("Main Camera")->AddComponent<eng::Camera>()->backgroundColor = eng::Color{0, 0, 1, 1};
+  });
+  ASSERT_NE(desktop, nullptr) << error;
+  EXPECT_NE(ranOn, std::this_thread::get_id()) << "beside the window, not before it";
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(desktop->device().CaptureFrame()->GetPixel(10, 10), (eng::Color32{0, 0, 255, 255}));
+  desktop.reset();
+
+  EXPECT_THROW(eng::SdlDesktop::Open(engine, options, error, [] { throw std::runtime_error("scene"); }),
+               std::runtime_error);
+  EXPECT_EQ(engine.Service<eng::DrawSystem>().device(), nullptr);
 }
 
 TEST(DesktopLoop, FixedFrameTimeAndFrameLimitWithHooksInOrder) {

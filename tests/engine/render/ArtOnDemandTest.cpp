@@ -93,6 +93,24 @@ TEST_F(ArtOnDemandTest, DrawnArtIsDecodedOnceAndReleasedAndClippedArtIsNeverDeco
   EXPECT_EQ(h.device().pixels(), ReferenceFrame());
 }
 
+TEST_F(ArtOnDemandTest, ArtDecodedAheadWithoutADeviceIsWhatTheFirstFrameDraws) {
+  auto& ds = h.engine().Service<eng::DrawSystem>();
+  ds.SetDevice(nullptr);  // as at start-up, while the window is being made
+  ds.DecodeAhead();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(sourced[size_t(i)].source->decodes, 1) << i;
+    EXPECT_TRUE(sourced[size_t(i)].texture->resident()) << i << ": kept for the device to copy";
+  }
+  EXPECT_EQ(sourced[2].source->decodes, 0) << "scrolled out of its mask: not decoded ahead either";
+  ds.SetDevice(&h.device());
+  h.Step();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(sourced[size_t(i)].source->decodes, 1) << i << ": not decoded again for the frame";
+    EXPECT_FALSE(sourced[size_t(i)].texture->resident()) << i;
+  }
+  EXPECT_EQ(h.device().pixels(), ReferenceFrame());
+}
+
 TEST_F(ArtOnDemandTest, OverTheBudgetLeastRecentlyDrawnArtGoesAndComesBackTheSame) {
   h.device().SetQuadCaching(false);  // only the prepared copies count: the budget below is exact
   h.Step();
