@@ -111,12 +111,4 @@ class SdlDrawDevice final : public DrawDevice {
   IntRect clip_;
 };
 
-// The bounding box of the pixels of `t` that are not fully transparent, grown by `margin`
-// pixels and clipped to the texture (texture pixels, y from the bottom); empty if none.
-IntRect VisibleBox(const Texture& t, int margin);
-
-// Makes every fully transparent pixel that touches a visible one (in its row or column) take
-// that neighbour's colour, keeping its alpha at 0. Rows top first, `width * 4` bytes each.
-void BleedTransparentEdges(uint8_t* rgba, int width, int height);
-
 }  // namespace eng

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/desktop/SdlDrawDevice.hpp"
+#include "engine/desktop/UploadEdges.hpp"
 #include "engine/render/PixelOps.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "tests/engine/assets/TestPictures.hpp"
@@ -344,6 +345,17 @@ TEST(BleedTransparentEdges, MatchesThePlainNeighbourhoodAverageOnScatteredPictur
     ReferenceBleed(expected, c.w, c.h);
     eng::BleedTransparentEdges(px.data(), c.w, c.h);
     EXPECT_EQ(px, expected) << c.w << "x" << c.h << ", " << c.visiblePercent << "% visible";
+  }
+  // Opaque but for the very last pixel (an odd and an even count): it still takes its colour.
+  for (const auto& [w, h] : {std::pair{3, 3}, std::pair{4, 2}}) {
+    std::vector<uint8_t> px(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < px.size(); i += 4)
+      px[i] = uint8_t(next() >> 24), px[i + 1] = 7, px[i + 2] = 9, px[i + 3] = 255;
+    px[px.size() - 1] = 0;
+    std::vector<uint8_t> expected = px;
+    ReferenceBleed(expected, w, h);
+    eng::BleedTransparentEdges(px.data(), w, h);
+    EXPECT_EQ(px, expected) << w << "x" << h << ", opaque but the last pixel";
   }
 }
 
