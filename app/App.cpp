@@ -16,6 +16,7 @@
 #include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/SdlAudioHold.hpp"
 #include "engine/desktop/SdlDesktop.hpp"
+#include "engine/desktop/UploadEdges.hpp"
 #include "engine/render/DrawSystem.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
@@ -175,15 +176,15 @@ int App::Run() {
     // it has no opener or share sheet, and an address or a share request is only logged.
     eng::ServiceSlot<platform::AddressOpener>::Set(std::make_shared<platform::DesktopAddressOpener>());
     eng::ServiceSlot<platform::ShareSheet>::Set(std::make_shared<platform::DesktopShareSheet>());
-    // Making the window and its renderer takes most of start-up; the start scene is loaded and
-    // the art of its first frame decoded meanwhile, laid out for the screen the window is asked
-    // for (the desktop sets the size it got).
+    // Making the window and its renderer takes most of start-up; meanwhile the start scene is
+    // loaded and the art of its first frame decoded and made ready for upload, laid out for the
+    // screen the window is asked for (the desktop sets the size it got).
     const eng::Viewport screen = eng::FitViewport(w.width, w.height);
     engine.SetScreenSize(screen.width, screen.height);
     std::string error;
     desktop = eng::SdlDesktop::Open(engine, w, error, [&] {
       loadStartScene();
-      draw.DecodeAhead();
+      draw.DecodeAhead([](const eng::Texture& t) { eng::UploadsAhead::Add(t); });
     });
     if (!desktop) {
       eng::Log::Error(error + " (run with --headless on a machine without a display)");

@@ -52,7 +52,9 @@ const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
   Entry& e = it->second;
   e.version = t.version();
   e.lastUsed = frame_;
-  const IntRect box = VisibleBox(t, 1);
+  // Prepared ahead on another thread (the first frame's art, at start-up), or here.
+  const std::optional<UploadPixels> ahead = UploadsAhead::Take(t);
+  const IntRect box = ahead ? ahead->box : VisibleBox(t, 1);
   const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
   if (e.texture && (box.empty() || e.box.x1 - e.box.x0 != bw || e.box.y1 - e.box.y0 != bh)) {
     SDL_DestroyTexture(e.texture);
@@ -78,12 +80,18 @@ const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
     e.bytes = size_t(bw) * size_t(bh) * 4;
     bytes_ += e.bytes;
   }
+  const size_t rowBytes = size_t(bw) * 4;
+  if (ahead) {
+    SDL_UpdateTexture(e.texture, nullptr, ahead->rgba.data(), int(rowBytes));
+    ++uploads_;
+    t.Release();
+    return &e;
+  }
   // The box's rows, top first (memory rows from height - y1), go up in bands through a small
   // buffer, each band with the row above and below it: bleeding a row reads only its neighbours'
   // visible pixels, which bleeding leaves as they are, so the bands get exactly the pixels of
   // the whole box bled at once.
   const int firstRow = t.height() - box.y1;
-  const size_t rowBytes = size_t(bw) * 4;
   for (int r0 = 0; r0 < bh; r0 += kUploadBandRows) {
     const int r1 = std::min(r0 + kUploadBandRows, bh);
     const int c0 = std::max(r0 - 1, 0), c1 = std::min(r1 + 1, bh);
@@ -280,6 +288,7 @@ void SdlDrawDevice::DrawSolid(const Quad& q) {
 
 void SdlDrawDevice::EndFrame() {
   if (!frameOpen_) return;
+  UploadsAhead::Clear();  // art prepared ahead that this frame did not draw
   frameOpen_ = false;
   finished_ = true;
   presented_ = false;

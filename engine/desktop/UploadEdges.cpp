@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -106,6 +108,65 @@ void BleedTransparentEdges(uint8_t* rgba, int width, int height) {
       out[x * 4 + 2] = uint8_t(b / n);
     }
   }
+}
+
+UploadPixels PrepareUpload(const Texture& t) {
+  UploadPixels p;
+  p.box = VisibleBox(t, 1);
+  if (p.box.empty()) return p;
+  const int bw = p.box.x1 - p.box.x0, bh = p.box.y1 - p.box.y0;
+  const size_t rowBytes = size_t(bw) * 4;
+  p.rgba.resize(rowBytes * size_t(bh));
+  const int firstRow = t.height() - p.box.y1;  // memory rows count from the top
+  for (int r = 0; r < bh; ++r)
+    std::memcpy(&p.rgba[size_t(r) * rowBytes], t.Row(firstRow + r) + p.box.x0, rowBytes);
+  BleedTransparentEdges(p.rgba.data(), bw, bh);
+  return p;
+}
+
+namespace {
+
+struct Kept {
+  uint64_t version;
+  UploadPixels pixels;
+};
+
+struct AheadStore {
+  std::mutex mutex;
+  std::unordered_map<const Texture*, Kept> kept;
+};
+
+AheadStore& Store() {
+  static AheadStore store;
+  return store;
+}
+
+}  // namespace
+
+void UploadsAhead::Add(const Texture& t) {
+  UploadPixels p = PrepareUpload(t);
+  AheadStore& s = Store();
+  std::lock_guard lock(s.mutex);
+  s.kept[&t] = Kept{t.version(), std::move(p)};
+}
+
+std::optional<UploadPixels> UploadsAhead::Take(const Texture& t) {
+  AheadStore& s = Store();
+  std::lock_guard lock(s.mutex);
+  const auto it = s.kept.find(&t);
+  if (it == s.kept.end()) return std::nullopt;
+  std::optional<UploadPixels> out;
+  // Versions are unique in the process: an older version's pixels (or another picture's at the
+  // same address) are never handed out.
+  if (it->second.version == t.version()) out = std::move(it->second.pixels);
+  s.kept.erase(it);
+  return out;
+}
+
+void UploadsAhead::Clear() {
+  AheadStore& s = Store();
+  std::lock_guard lock(s.mutex);
+  s.kept.clear();
 }
 
 }  // namespace eng

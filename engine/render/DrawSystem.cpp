@@ -140,9 +140,11 @@ void DrawSystem::DecodeRecorded(size_t atLeast, const std::function<void(const T
   decoders_->Decode(std::move(decode), kMaxDecodeBatchBytes, done);
 }
 
-void DrawSystem::DecodeAhead() {
+void DrawSystem::DecodeAhead(const std::function<void(const Texture&)>& decoded) {
   Record();
-  DecodeRecorded(1, [](const Texture&) {});
+  DecodeRecorded(1, [&](const Texture& t) {
+    if (decoded) decoded(t);
+  });
 }
 
 void DrawSystem::DrawFrame() {

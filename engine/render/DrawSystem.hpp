@@ -42,9 +42,10 @@ class DrawSystem {
   // Draws one frame now (the draw phase calls this).
   void DrawFrame();
   // Decodes now, on the decoding threads, the art the next frame will draw as the scene stands,
-  // device or not; the pictures stay in memory until a device makes its copy. Start-up calls it
-  // while the window is being made, so that the first frame only has to upload them.
-  void DecodeAhead();
+  // device or not, and hands each picture to `decoded` (on this thread) as soon as it is decoded;
+  // the pictures stay in memory until a device makes its copy. Start-up calls it while the window
+  // is being made, so that the first frame only has to upload them.
+  void DecodeAhead(const std::function<void(const Texture&)>& decoded = {});
   long long framesDrawn() const { return framesDrawn_; }
 
  private:

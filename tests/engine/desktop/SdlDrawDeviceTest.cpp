@@ -406,4 +406,24 @@ TEST_F(SdlDrawDeviceTest, CroppedArtDrawsExactlyAsTheWholePicture) {
   EXPECT_EQ(d.fractionOver, 0.0) << d.Describe();
 }
 
+TEST_F(SdlDrawDeviceTest, ArtPreparedAheadDrawsAsArtPreparedAtUploadAndIsTakenOnce) {
+  auto layer = SparseLayer();
+  const std::vector<Quad> quads{{layer.get(), {0, 0, 200, 300}, Place(3.3f, 7.6f, 0.88f)}};
+  eng::SdlDrawDevice plain(renderer_);
+  Draw(plain, quads);
+  auto want = plain.CaptureFrame();
+
+  eng::UploadsAhead::Add(*layer);
+  eng::SdlDrawDevice ahead(renderer_);
+  Draw(ahead, quads);
+  const desktop_test::FrameDiff d = desktop_test::CompareFrames(*want, *ahead.CaptureFrame(), 0);
+  EXPECT_EQ(d.fractionOver, 0.0) << d.Describe();
+  EXPECT_FALSE(eng::UploadsAhead::Take(*layer)) << "taken by the upload";
+
+  // Pixels kept for an older version are not handed out for the new one.
+  eng::UploadsAhead::Add(*layer);
+  layer->Apply();
+  EXPECT_FALSE(eng::UploadsAhead::Take(*layer));
+}
+
 }  // namespace
