@@ -150,6 +150,7 @@ int App::Run() {
     draw.SetDevice(nullptr);
     engine.LoadScene(options_.scene);
     engine.Step(0.0f);
+    startup_.Mark(StartupTimes::Step::SceneLoaded);
   };
   eng::LoopOptions loopOptions;
   loopOptions.maxFrames = options_.frames;
@@ -167,6 +168,7 @@ int App::Run() {
   } else {
     eng::SdlAudioHold::Acquire();  // no 100 ms waits on SDL's device watcher, see there
     eng::AudioDevice::Install(eng::OpenAudioDeviceOrNull());
+    startup_.Mark(StartupTimes::Step::SoundOpened);
     eng::WindowOptions w;
     w.width = options_.windowWidth;
     w.height = options_.windowHeight;
@@ -185,7 +187,9 @@ int App::Run() {
     desktop = eng::SdlDesktop::Open(engine, w, error, [&] {
       loadStartScene();
       draw.DecodeAhead([](const eng::Texture& t) { eng::UploadsAhead::Add(t); });
+      startup_.Mark(StartupTimes::Step::ArtReady);
     });
+    startup_.Mark(StartupTimes::Step::WindowOpened);
     if (!desktop) {
       eng::Log::Error(error + " (run with --headless on a machine without a display)");
       eng::AudioDevice::Install(nullptr);
@@ -209,18 +213,32 @@ int App::Run() {
   }
 
   eng::DesktopLoop loop(engine, loopOptions);
+  // Where start-up time went, once the first frame is done (shown, in a window).
+  bool firstFrameDone = false;
+  auto firstFrame = [&] {
+    if (firstFrameDone) return;
+    firstFrameDone = true;
+    startup_.Mark(StartupTimes::Step::FirstFrameShown);
+    eng::Log::Info(startup_.Line());
+  };
   loop.SetBeforeFrame([&] {
     if (desktop) desktop->PollEvents();
     if (runner) runner->BeforeFrame();
   });
   loop.SetAfterFrame([&] {
     if (runner) runner->AfterFrame();
+    if (!desktop) firstFrame();
     if (loop.framesRun() == 0) {
       RunDevCommands();  // after the first frame, the start scene is up
       store_->Commit();  // what they wrote is on disk before the next frame, like a frame's writes
     }
   });
-  if (desktop) loop.SetPresent([&] { desktop->Present(); });
+  if (desktop) {
+    loop.SetPresent([&] {
+      desktop->Present();
+      firstFrame();
+    });
+  }
   const long long frames = loop.Run();
   store_->Commit();
   eng::Log::Info("Stopped after " + std::to_string(frames) + " frames");

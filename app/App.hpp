@@ -14,6 +14,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/Script.hpp"
+#include "app/StartupTimes.hpp"
 
 namespace eng {
 class Engine;
@@ -44,6 +45,7 @@ class App {
   std::filesystem::path contentRoot_;
   std::optional<Script> script_;
   std::unique_ptr<eng::SettingsStore> store_;
+  StartupTimes startup_;  // logged once the first frame is shown
 };
 
 }  // namespace app

@@ -1,0 +1,30 @@
+// StartupTimes: when the steps of a start-up ended, in milliseconds since the program began to
+// run (the App was made), for the one log line that says where start-up time went. The window's
+// thread and the loading thread mark their own steps; each step is marked once.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <string>
+
+namespace app {
+
+class StartupTimes {
+ public:
+  enum class Step { SoundOpened, SceneLoaded, ArtReady, WindowOpened, FirstFrameShown, kCount };
+
+  StartupTimes() : begin_(std::chrono::steady_clock::now()) {}
+  // Records that `step` has just ended (from any thread; a later mark of the same step is kept).
+  void Mark(Step step);
+  // "Start-up (ms since the program began): sound opened 8, scene loaded 38, ..." with the
+  // steps marked so far, in the order above.
+  std::string Line() const;
+
+ private:
+  std::chrono::steady_clock::time_point begin_;
+  // Microseconds, -1 while not marked.
+  std::array<std::atomic<long long>, size_t(Step::kCount)> at_{-1, -1, -1, -1, -1};
+};
+
+}  // namespace app
