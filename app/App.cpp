@@ -6,6 +6,7 @@
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/DeferredAudioDevice.hpp"
 #include "engine/audio/NullAudioDevice.hpp"
 #include "engine/audio/SdlMixerAudioDevice.hpp"
 #include "engine/core/AppInfo.hpp"
@@ -140,6 +141,7 @@ int App::Run() {
   // The backend: frames in memory, or a window with sound.
   std::unique_ptr<eng::SoftwareDrawDevice> memoryDevice;
   std::unique_ptr<eng::SdlDesktop> desktop;
+  std::shared_ptr<eng::DeferredAudioDevice> deferredAudio;
   eng::DrawSystem& draw = engine.Service<eng::DrawSystem>();
   std::unique_ptr<ScriptRunner> runner;
   // Loading step: the start scene is built at the end of a frame that draws nothing, so
@@ -166,9 +168,10 @@ int App::Run() {
     loopOptions.targetFps = 0;  // as fast as the machine goes
     loadStartScene();
   } else {
-    eng::SdlAudioHold::Acquire();  // no 100 ms waits on SDL's device watcher, see there
-    eng::AudioDevice::Install(eng::OpenAudioDeviceOrNull());
-    startup_.Mark(StartupTimes::Step::SoundOpened);
+    // The sound device opens once the first frame is on screen (it may take a while to reach);
+    // until then the start scene's sounds wait in a stand-in.
+    deferredAudio = std::make_shared<eng::DeferredAudioDevice>();
+    eng::AudioDevice::Install(deferredAudio);
     eng::WindowOptions w;
     w.width = options_.windowWidth;
     w.height = options_.windowHeight;
@@ -220,6 +223,10 @@ int App::Run() {
     firstFrameDone = true;
     startup_.Mark(StartupTimes::Step::FirstFrameShown);
     eng::Log::Info(startup_.Line());
+    if (deferredAudio) {
+      eng::SdlAudioHold::Acquire();  // no 100 ms waits on SDL's device watcher, see there
+      deferredAudio->Attach(eng::OpenAudioDeviceOrNull());
+    }
   };
   loop.SetBeforeFrame([&] {
     if (desktop) desktop->PollEvents();

@@ -12,8 +12,8 @@ void StartupTimes::Mark(Step step) {
 }
 
 std::string StartupTimes::Line() const {
-  static constexpr const char* kNames[] = {"sound opened", "scene loaded", "first frame's art ready",
-                                           "window opened", "first frame shown"};
+  static constexpr const char* kNames[] = {"scene loaded", "first frame's art ready", "window opened",
+                                           "first frame shown"};
   std::string line = "Start-up (ms since the program began):";
   bool first = true;
   for (size_t i = 0; i < at_.size(); ++i) {

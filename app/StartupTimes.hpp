@@ -12,19 +12,19 @@ namespace app {
 
 class StartupTimes {
  public:
-  enum class Step { SoundOpened, SceneLoaded, ArtReady, WindowOpened, FirstFrameShown, kCount };
+  enum class Step { SceneLoaded, ArtReady, WindowOpened, FirstFrameShown, kCount };
 
   StartupTimes() : begin_(std::chrono::steady_clock::now()) {}
   // Records that `step` has just ended (from any thread; a later mark of the same step is kept).
   void Mark(Step step);
-  // "Start-up (ms since the program began): sound opened 8, scene loaded 38, ..." with the
-  // steps marked so far, in the order above.
+  // "Start-up (ms since the program began): scene loaded 38.2, ..." with the steps marked so
+  // far, in the order above.
   std::string Line() const;
 
  private:
   std::chrono::steady_clock::time_point begin_;
   // Microseconds, -1 while not marked.
-  std::array<std::atomic<long long>, size_t(Step::kCount)> at_{-1, -1, -1, -1, -1};
+  std::array<std::atomic<long long>, size_t(Step::kCount)> at_{-1, -1, -1, -1};
 };
 
 }  // namespace app

@@ -27,33 +27,54 @@ game_cmd="$game --frames 1 --data-dir $work/data --cache-dir $work/cache"
   fail "the game does not start here"
 
 # Paired rounds: each round runs the programs one right after the other (which one first turns
-# with the round), so that a change in the machine's load between rounds moves them all. Prints
-# each one's median and the median of the rounds' ratios to sdl_minimal.
+# with the round), so that a change in the machine's load between rounds moves them all. Each
+# run is timed twice: up to the line saying its first frame is shown (sdl_minimal prints it, the
+# game logs "Start-up ... first frame shown"), and to its end. Prints each one's medians and the
+# medians of the rounds' ratios to sdl_minimal.
 paired() {
   local -a names=("sdl_minimal" "wardrobe-town --frames 1") cmds=("$minimal" "$game_cmd")
   if [ -n "$older" ]; then
     names+=("older wardrobe-town --frames 1")
     cmds+=("$older --frames 1 --data-dir $work/data --cache-dir $work/cache")
   fi
-  local n=${#cmds[@]} r k i s e
-  local -A t
+  local n=${#cmds[@]} r k i s line first
+  local -A whole shown
   for r in $(seq 1 "$runs"); do
     for k in $(seq 0 $((n - 1))); do
       i=$(((r + k) % n))
-      # shellcheck disable=SC2086
-      s=$(date +%s%N); ${cmds[$i]} >/dev/null 2>&1; e=$(date +%s%N)
-      t[$i,$r]=$(((e - s) / 1000))
+      first=0
+      s=${EPOCHREALTIME/./}
+      while IFS= read -r line; do
+        if ((first == 0)) && [[ $line == *"first frame shown"* ]]; then first=$((${EPOCHREALTIME/./} - s)); fi
+      done < <(${cmds[$i]} 2>&1)
+      whole[$i,$r]=$((${EPOCHREALTIME/./} - s))
+      shown[$i,$r]=$first
     done
   done
   median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-  echo "paired rounds ($runs, medians):"
+  # figure LABEL ARRAY: median and median ratio to sdl_minimal of one program's times.
+  echo "paired rounds ($runs, medians; ratios to sdl_minimal):"
+  printf '  %-32s %22s %22s\n' "" "to first frame shown" "to the end"
   for i in $(seq 0 $((n - 1))); do
-    local -a times=() ratios=()
-    for r in $(seq 1 "$runs"); do times+=("${t[$i,$r]}") ratios+=($((t[$i,$r] * 1000 / t[0,$r]))); done
-    local m q
-    m=$(median "${times[@]}") q=$(median "${ratios[@]}")
-    printf '  %-32s %4d.%d ms  %d.%02dx sdl_minimal\n' "${names[$i]}" $((m / 1000)) $((m % 1000 / 100)) \
-      $((q / 1000)) $((q % 1000 / 10))
+    local out="" kind
+    for kind in shown whole; do
+      local -a times=() ratios=()
+      local -n table=$kind
+      for r in $(seq 1 "$runs"); do
+        times+=("${table[$i,$r]}")
+        ((table[0,$r] > 0 && table[$i,$r] > 0)) && ratios+=($((table[$i,$r] * 1000 / table[0,$r])))
+      done
+      unset -n table
+      local m q
+      m=$(median "${times[@]}")
+      if ((m == 0)) || ((${#ratios[@]} == 0)); then
+        out+=$(printf '%22s' "—")
+      else
+        q=$(median "${ratios[@]}")
+        out+=$(printf '%12s' "$((m / 1000)).$((m % 1000 / 100)) ms")$(printf '%10s' "$((q / 1000)).$(printf %02d $((q % 1000 / 10)))x")
+      fi
+    done
+    printf '  %-32s %s\n' "${names[$i]}" "$out"
   done
 }
 

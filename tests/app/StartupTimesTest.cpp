@@ -16,11 +16,12 @@ TEST(StartupTimes, TheLineGivesTheMarkedStepsInOrderWithTheirTimes) {
   std::thread loader([&] { t.Mark(StartupTimes::Step::SceneLoaded); });
   loader.join();
   t.Mark(StartupTimes::Step::FirstFrameShown);
-  t.Mark(StartupTimes::Step::SoundOpened);
+  t.Mark(StartupTimes::Step::WindowOpened);
   const std::string line = t.Line();
-  EXPECT_TRUE(
-      std::regex_match(line, std::regex(R"(Start-up \(ms since the program began\): sound opened \d+\.\d, )"
-                                        R"(scene loaded \d+\.\d, first frame shown \d+\.\d)")))
+  EXPECT_TRUE(std::regex_match(
+      line,
+      std::regex(R"(Start-up \(ms since the program began\): scene loaded \d+\.\d, window opened \d+\.\d, )"
+                 R"(first frame shown \d+\.\d)")))
       << line;
 }
 

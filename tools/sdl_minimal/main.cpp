@@ -1,7 +1,7 @@
 // sdl_minimal: the baseline of the start-up benchmark (bench/startup_bench.sh). It does what
 // any SDL2 program must before its first frame is on screen, and nothing more: starts SDL's
 // video, opens the game's window (same size, title and flags), creates the same kind of
-// renderer, clears, presents one frame and quits.
+// renderer, clears, presents one frame, says so on stdout and quits.
 #include <SDL.h>
 
 #include <cstdio>
@@ -21,6 +21,9 @@ int main(int, char**) {
   SDL_SetRenderDrawColor(r, 251, 227, 238, 255);
   SDL_RenderClear(r);
   SDL_RenderPresent(r);
+  // The start-up bench times the program up to this line, as it times the game up to its own.
+  std::puts("first frame shown");
+  std::fflush(stdout);
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);
   SDL_Quit();
