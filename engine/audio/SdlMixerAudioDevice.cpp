@@ -1,11 +1,11 @@
 #include "engine/audio/SdlMixerAudioDevice.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.hpp"
 #include "engine/audio/NullAudioDevice.hpp"
 #include "engine/audio/PcmConvert.hpp"
 #include "engine/core/Log.hpp"
@@ -17,6 +17,11 @@ constexpr int kFirstChannels = 16;
 constexpr int kRate = 44100;
 constexpr int kChunkSamples = 1024;
 
+// The loaded library: every caller below runs after Open found it.
+const MixerLibrary& Mix() {
+  return *MixerLibrary::Get();
+}
+
 }  // namespace
 
 struct SdlMixerAudioDevice::Chunk {
@@ -26,7 +31,7 @@ struct SdlMixerAudioDevice::Chunk {
   std::vector<uint8_t> data;
   Mix_Chunk* chunk = nullptr;
   ~Chunk() {
-    if (chunk) Mix_FreeChunk(chunk);  // also halts any channel still playing it
+    if (chunk) Mix().FreeChunk(chunk);  // also halts any channel still playing it
   }
 };
 
@@ -35,15 +40,20 @@ std::shared_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string* why)
     if (why) *why = std::string(step) + ": " + SDL_GetError();
     return nullptr;
   };
+  std::string missing;
+  if (!MixerLibrary::Get(&missing)) {
+    if (why) *why = "mixer library: " + missing;
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("SDL audio");
-  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
+  if (Mix().OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return fail("mixer");
   }
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  Mix_AllocateChannels(kFirstChannels);
+  Mix().QuerySpec(&rate, &format, &channels);
+  Mix().AllocateChannels(kFirstChannels);
   return std::shared_ptr<SdlMixerAudioDevice>(new SdlMixerAudioDevice(rate, format, channels));
 }
 
@@ -51,10 +61,10 @@ SdlMixerAudioDevice::SdlMixerAudioDevice(int rate, uint16_t format, int channels
     : rate_(rate), format_(format), outChannels_(channels), channelOwner_(kFirstChannels, 0) {}
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
-  Mix_HaltChannel(-1);
+  Mix().HaltChannel(-1);
   voices_.clear();
   chunks_.clear();
-  Mix_CloseAudio();
+  Mix().CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -78,9 +88,9 @@ std::shared_ptr<SdlMixerAudioDevice::Chunk> SdlMixerAudioDevice::ChunkFor(
   chunk->key = clip.get();
   chunk->pitch = pitch;
   chunk->data = std::move(*pcm);
-  chunk->chunk = Mix_QuickLoad_RAW(chunk->data.data(), Uint32(chunk->data.size()));
+  chunk->chunk = Mix().QuickLoad_RAW(chunk->data.data(), Uint32(chunk->data.size()));
   if (!chunk->chunk) {
-    Log::Warning("Audio: cannot prepare " + clip->name() + ": " + Mix_GetError());
+    Log::Warning("Audio: cannot prepare " + clip->name() + ": " + SDL_GetError());
     return nullptr;
   }
   chunks_.push_back(chunk);
@@ -104,7 +114,7 @@ int SdlMixerAudioDevice::FreeChannel() {
   // Voices that have ended give their channel back.
   std::erase_if(voices_, [this](const auto& e) {
     const Voice& v = e.second;
-    const bool over = !Owns(e.first, v) || (!v.paused && !Mix_Playing(v.channel));
+    const bool over = !Owns(e.first, v) || (!v.paused && !Mix().Playing(v.channel));
     if (over && Owns(e.first, v)) channelOwner_[size_t(v.channel)] = 0;
     return over;
   });
@@ -112,17 +122,17 @@ int SdlMixerAudioDevice::FreeChannel() {
     if (channelOwner_[c] == 0) return int(c);
   const int first = int(channelOwner_.size());
   channelOwner_.resize(channelOwner_.size() * 2, 0);
-  Mix_AllocateChannels(int(channelOwner_.size()));
+  Mix().AllocateChannels(int(channelOwner_.size()));
   return first;
 }
 
 void SdlMixerAudioDevice::ApplyMix(const Voice& v) const {
   const float volume = v.settings.mute ? 0.0f : std::clamp(v.settings.volume, 0.0f, 1.0f);
-  Mix_Volume(v.channel, int(std::lround(volume * MIX_MAX_VOLUME)));
+  Mix().Volume(v.channel, int(std::lround(volume * MIX_MAX_VOLUME)));
   const float pan = std::clamp(v.settings.pan, -1.0f, 1.0f);
   const auto left = Uint8(std::lround(255 * (pan > 0 ? 1 - pan : 1.0f)));
   const auto right = Uint8(std::lround(255 * (pan < 0 ? 1 + pan : 1.0f)));
-  Mix_SetPanning(v.channel, left, right);
+  Mix().SetPanning(v.channel, left, right);
 }
 
 VoiceId SdlMixerAudioDevice::Play(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings) {
@@ -139,8 +149,8 @@ VoiceId SdlMixerAudioDevice::Play(const std::shared_ptr<AudioClip>& clip, const 
   v.length = clip->length();
   v.startedMs = SDL_GetTicks64();
   ApplyMix(v);
-  if (Mix_PlayChannel(channel, chunk->chunk, settings.loop ? -1 : 0) < 0) {
-    Log::Warning("Audio: cannot play " + clip->name() + ": " + Mix_GetError());
+  if (Mix().PlayChannel(channel, chunk->chunk, settings.loop ? -1 : 0) < 0) {
+    Log::Warning("Audio: cannot play " + clip->name() + ": " + SDL_GetError());
     return 0;
   }
   const VoiceId id = NewVoiceId();
@@ -151,7 +161,7 @@ VoiceId SdlMixerAudioDevice::Play(const std::shared_ptr<AudioClip>& clip, const 
 
 void SdlMixerAudioDevice::Stop(VoiceId voice) {
   if (Voice* v = Find(voice)) {
-    Mix_HaltChannel(v->channel);
+    Mix().HaltChannel(v->channel);
     channelOwner_[size_t(v->channel)] = 0;
   }
   voices_.erase(voice);
@@ -160,7 +170,7 @@ void SdlMixerAudioDevice::Stop(VoiceId voice) {
 void SdlMixerAudioDevice::Pause(VoiceId voice) {
   Voice* v = Find(voice);
   if (!v || v->paused) return;
-  Mix_Pause(v->channel);
+  Mix().Pause(v->channel);
   v->paused = true;
   v->pauseStartMs = SDL_GetTicks64();
 }
@@ -168,7 +178,7 @@ void SdlMixerAudioDevice::Pause(VoiceId voice) {
 void SdlMixerAudioDevice::Resume(VoiceId voice) {
   Voice* v = Find(voice);
   if (!v || !v->paused) return;
-  Mix_Resume(v->channel);
+  Mix().Resume(v->channel);
   v->paused = false;
   v->pausedMs += SDL_GetTicks64() - v->pauseStartMs;
 }
@@ -185,12 +195,12 @@ void SdlMixerAudioDevice::Update(VoiceId voice, const VoiceSettings& settings) {
 
 bool SdlMixerAudioDevice::IsPlaying(VoiceId voice) const {
   const Voice* v = Find(voice);
-  return v && !v->paused && Mix_Playing(v->channel);
+  return v && !v->paused && Mix().Playing(v->channel);
 }
 
 float SdlMixerAudioDevice::Time(VoiceId voice) const {
   const Voice* v = Find(voice);
-  if (!v || (!v->paused && !Mix_Playing(v->channel))) return 0;
+  if (!v || (!v->paused && !Mix().Playing(v->channel))) return 0;
   const uint64_t now = v->paused ? v->pauseStartMs : SDL_GetTicks64();
   const float t = float(double(now - v->startedMs - v->pausedMs) / 1000.0) * v->settings.pitch;
   if (v->settings.loop && v->length > 0) return std::fmod(t, v->length);

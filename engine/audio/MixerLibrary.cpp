@@ -1,0 +1,54 @@
+#include "engine/audio/MixerLibrary.hpp"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace eng {
+
+namespace {
+
+// The library's file name as its package installs it (its ABI version).
+constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
+
+struct Loaded {
+  std::optional<MixerLibrary> library;
+  std::string why;
+};
+
+Loaded Load() {
+  Loaded out;
+  void* handle = SDL_LoadObject(kLibrary);
+  if (!handle) {
+    out.why = std::string(kLibrary) + ": " + SDL_GetError();
+    return out;
+  }
+  MixerLibrary m{};
+  bool complete = true;
+  auto take = [&](auto& slot, const char* name) {
+    slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(SDL_LoadFunction(handle, name));
+    if (!slot && complete) {
+      complete = false;
+      out.why = std::string(kLibrary) + ": no " + name;
+    }
+  };
+#define WT_MIXER_TAKE(name) take(m.name, "Mix_" #name);
+  WT_MIXER_FUNCTIONS(WT_MIXER_TAKE)
+#undef WT_MIXER_TAKE
+  if (!complete) {
+    SDL_UnloadObject(handle);
+    return out;
+  }
+  out.library = m;  // the handle stays open for the program's life
+  return out;
+}
+
+}  // namespace
+
+const MixerLibrary* MixerLibrary::Get(std::string* why) {
+  static const Loaded loaded = Load();
+  if (!loaded.library && why) *why = loaded.why;
+  return loaded.library ? &*loaded.library : nullptr;
+}
+
+}  // namespace eng

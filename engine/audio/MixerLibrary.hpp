@@ -1,0 +1,29 @@
+// MixerLibrary: SDL2_mixer, loaded when the sound device is first opened rather than with the
+// program. Linked in, it maps its two dozen codec libraries (MIDI, MOD, MP3, Opus...; the game
+// plays only WAV) before main, and the sound device opens after the first frame anyway: loaded
+// here, that work leaves the start-up. Holds the functions the audio device calls.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <string>
+
+namespace eng {
+
+// The functions, each once: the fields below and the loading both come from this list.
+#define WT_MIXER_FUNCTIONS(X)                                                                                \
+  X(OpenAudio)                                                                                               \
+  X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(QuickLoad_RAW) X(FreeChunk) X(PlayChannel) X(HaltChannel) \
+      X(Pause) X(Resume) X(Playing) X(Volume) X(SetPanning)
+
+struct MixerLibrary {
+#define WT_MIXER_FIELD(name) decltype(&::Mix_##name) name;
+  WT_MIXER_FUNCTIONS(WT_MIXER_FIELD)
+#undef WT_MIXER_FIELD
+
+  // The library, loaded on the first call (from any thread) and kept for the program's life;
+  // nullptr, with the reason in `why`, if it cannot be loaded.
+  static const MixerLibrary* Get(std::string* why = nullptr);
+};
+
+}  // namespace eng
