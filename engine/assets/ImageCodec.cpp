@@ -68,6 +68,18 @@ std::optional<Picture> DecodePng(std::span<const uint8_t> bytes, std::string& er
   return Picture{static_cast<int>(image.width), static_cast<int>(image.height), std::move(pixels)};
 }
 
+// SDL2_image's loader, for the formats other than PNG. The library is loaded on first use, not
+// linked: the game's art is PNG, and linked it would map its codec libraries at every start.
+using LoadImageRw = decltype(&::IMG_Load_RW);
+LoadImageRw SdlImageLoader() {
+  static const LoadImageRw load = []() -> LoadImageRw {
+    void* library = SDL_LoadObject("libSDL2_image-2.0.so.0");
+    if (!library) return nullptr;
+    return reinterpret_cast<LoadImageRw>(SDL_LoadFunction(library, "IMG_Load_RW"));  // kept loaded
+  }();
+  return load;
+}
+
 std::optional<Picture> DecodeWithSdlImage(std::span<const uint8_t> bytes, std::string& error) {
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "picture file too large";
@@ -80,12 +92,17 @@ std::optional<Picture> DecodeWithSdlImage(std::span<const uint8_t> bytes, std::s
     error = std::string(header->format) + ": " + error;
     return std::nullopt;
   }
+  const LoadImageRw load = SdlImageLoader();
+  if (!load) {
+    error = std::string(header->format) + ": no decoder (SDL2_image could not be loaded)";
+    return std::nullopt;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     error = SDL_GetError();
     return std::nullopt;
   }
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  SDL_Surface* loaded = load(rw, 1);
   if (!loaded) {
     error = std::string("not a readable picture: ") + SDL_GetError();
     return std::nullopt;
