@@ -9,6 +9,7 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/PcmConvert.hpp"
+#include "engine/audio/PcmWav.hpp"
 #include "engine/core/Log.hpp"
 
 namespace eng {
@@ -68,6 +69,9 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, std::string name) {
+  if (auto pcm = ReadPcmWav(bytes))
+    return FromSamples(std::move(name), std::move(pcm->samples), pcm->rate, pcm->channels);
+  // Other kinds of WAV file go to SDL (which reads its hints: not while the window is being made).
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
