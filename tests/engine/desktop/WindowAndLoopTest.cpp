@@ -17,15 +17,20 @@ namespace {
 class DummyVideo : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
+  // A hidden window of that size, presenting without waiting for the display.
+  static eng::WindowOptions Hidden(int width, int height) {
+    eng::WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.hidden = true;
+    options.vsync = false;
+    return options;
+  }
 };
 
 TEST_F(DummyVideo, WindowDrawsTheEngineIntoALetterboxedScreenAndTakesItsInput) {
   eng::Engine engine;
-  eng::WindowOptions options;
-  options.width = 300;
-  options.height = 400;
-  options.hidden = true;
-  options.vsync = false;
+  const eng::WindowOptions options = Hidden(300, 400);
   std::string error;
   auto desktop = eng::SdlDesktop::Open(engine, options, error);
   ASSERT_NE(desktop, nullptr) << error;
@@ -79,11 +84,7 @@ TEST_F(DummyVideo, WindowDrawsTheEngineIntoALetterboxedScreenAndTakesItsInput) {
 
 TEST_F(DummyVideo, WorkGivenToRunWhileTheWindowOpensIsDoneWhenItIsOpenAndItsErrorsReachTheCaller) {
   eng::Engine engine;
-  eng::WindowOptions options;
-  options.width = 270;
-  options.height = 480;
-  options.hidden = true;
-  options.vsync = false;
+  const eng::WindowOptions options = Hidden(270, 480);
   std::string error;
   std::thread::id ranOn;
   auto desktop = eng::SdlDesktop::Open(engine, options, error, [&] {
