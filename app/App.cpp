@@ -144,6 +144,7 @@ int App::Run() {
   std::shared_ptr<eng::DeferredAudioDevice> deferredAudio;
   eng::DrawSystem& draw = engine.Service<eng::DrawSystem>();
   std::unique_ptr<ScriptRunner> runner;
+  bool firstPictureShown = false;  // a first frame drawn in memory is on screen already
   // Loading step: the start scene is built at the end of a frame that draws nothing, so
   // that the first frame of the loop already shows it. The script reads the log from here on,
   // so it sees the start scene's lines.
@@ -187,12 +188,26 @@ int App::Run() {
     const eng::Viewport screen = eng::FitViewport(w.width, w.height);
     engine.SetScreenSize(screen.width, screen.height);
     std::string error;
-    desktop = eng::SdlDesktop::Open(engine, w, error, [&] {
+    // The first frame is then drawn in memory too, and shown as one picture as soon as the window
+    // is open: the renderer takes longer to make textures of all its art than the window takes
+    // to open once the scene is ready, so the loop's first frame (which does that) comes after.
+    std::shared_ptr<eng::Texture> firstPicture;
+    desktop = eng::SdlDesktop::Open(engine, w, error, [&](std::stop_token windowOpen) {
       loadStartScene();
       draw.DecodeAhead([](const eng::Texture& t) { eng::UploadsAhead::Add(t); });
       startup_.Mark(StartupTimes::Step::ArtReady);
+      // Not worth it once the window is open: the renderer would draw the frame as soon.
+      if (engine.activeScene() == options_.scene && !windowOpen.stop_requested()) {
+        firstPicture = draw.DrawFrameInMemory();
+        startup_.Mark(StartupTimes::Step::FirstFrameDrawn);
+      }
     });
     startup_.Mark(StartupTimes::Step::WindowOpened);
+    if (desktop && firstPicture && desktop->device().PresentPicture(*firstPicture)) {
+      startup_.Mark(StartupTimes::Step::FirstFrameShown);
+      eng::Log::Info(startup_.Line());
+      firstPictureShown = true;
+    }
     if (!desktop) {
       eng::Log::Error(error + " (run with --headless on a machine without a display)");
       eng::AudioDevice::Install(nullptr);
@@ -221,7 +236,8 @@ int App::Run() {
   auto firstFrame = [&] {
     if (firstFrameDone) return;
     firstFrameDone = true;
-    startup_.Mark(StartupTimes::Step::FirstFrameShown);
+    startup_.Mark(firstPictureShown ? StartupTimes::Step::RendererFrameShown
+                                    : StartupTimes::Step::FirstFrameShown);
     eng::Log::Info(startup_.Line());
     if (deferredAudio) {
       eng::SdlAudioHold::Acquire();  // no 100 ms waits on SDL's device watcher, see there

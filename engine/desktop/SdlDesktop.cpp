@@ -11,16 +11,18 @@
 namespace eng {
 
 std::unique_ptr<SdlDesktop> SdlDesktop::Open(Engine& engine, const WindowOptions& options, std::string& error,
-                                             const std::function<void()>& meanwhile) {
+                                             const std::function<void(std::stop_token)>& meanwhile) {
+  std::stop_source windowOpen;
   std::future<void> beside;
   if (meanwhile) {
     try {
-      beside = std::async(std::launch::async, meanwhile);
+      beside = std::async(std::launch::async, meanwhile, windowOpen.get_token());
     } catch (const std::system_error&) {
-      meanwhile();  // no thread to spare: one after the other
+      meanwhile(windowOpen.get_token());  // no thread to spare: one after the other
     }
   }
   auto window = SdlWindow::Open(options, error);
+  windowOpen.request_stop();
   if (beside.valid()) beside.get();
   if (!window) return nullptr;
   return std::unique_ptr<SdlDesktop>(new SdlDesktop(engine, std::move(window)));

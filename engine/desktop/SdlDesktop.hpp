@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "engine/desktop/SdlDrawDevice.hpp"
@@ -21,10 +22,12 @@ class SdlDesktop {
   // Opens the window and installs its draw device; nullptr and the reason in `error`.
   // `meanwhile`, if given, runs on a thread of its own while the window and its renderer are
   // made (most of a start-up's time, all of it in SDL's video calls, which stay on this thread):
-  // it may use the engine, which the desktop touches only after it has returned. Whatever it
-  // throws is thrown here.
-  static std::unique_ptr<SdlDesktop> Open(Engine& engine, const WindowOptions& options, std::string& error,
-                                          const std::function<void()>& meanwhile = {});
+  // it may use the engine, which the desktop touches only after it has returned. Its token is
+  // stopped as soon as the window is open, so that work worth doing only while waiting for the
+  // window can be left out. Whatever it throws is thrown here.
+  static std::unique_ptr<SdlDesktop> Open(
+      Engine& engine, const WindowOptions& options, std::string& error,
+      const std::function<void(std::stop_token windowOpen)>& meanwhile = {});
   ~SdlDesktop();
   SdlDesktop(const SdlDesktop&) = delete;
   SdlDesktop& operator=(const SdlDesktop&) = delete;

@@ -325,4 +325,29 @@ void SdlDrawDevice::Present() {
   presented_ = true;
 }
 
+bool SdlDrawDevice::PresentPicture(const Texture& frame) {
+  const int w = frame.width(), h = frame.height();
+  if (w <= 0 || h <= 0 || w != viewport_.width || h != viewport_.height) return false;
+  SDL_Texture* picture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!picture) return false;
+  // Blended like the art of the device's own frames, so that the renderer's first frame after it
+  // finds the way it draws textures ready.
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+  const bool drawn = SDL_UpdateTexture(picture, nullptr, frame.Bytes(), int(frame.RowBytes())) == 0;
+  if (drawn) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipSet_ = false;
+    const SDL_Color bars = ToSdl(kBarColor);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect screen{viewport_.x, viewport_.y, w, h};
+    SDL_RenderCopy(renderer_, picture, nullptr, &screen);
+    SDL_RenderPresent(renderer_);
+  }
+  SDL_DestroyTexture(picture);
+  return drawn;
+}
+
 }  // namespace eng

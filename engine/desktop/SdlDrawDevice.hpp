@@ -61,6 +61,12 @@ class SdlDrawDevice final : public DrawDevice {
 
   // Shows the finished frame.
   void Present();
+  // Shows a whole frame drawn elsewhere (straight alpha, rows top first, the game screen's size):
+  // start-up draws the first frame in memory while the window is being made and shows it here as
+  // one picture, instead of waiting for the renderer to take each piece of its art. The frames
+  // this device draws are unchanged by it. False, showing nothing, if `frame` is not of the game
+  // screen's size or the renderer cannot take it.
+  bool PresentPicture(const Texture& frame);
 
   bool Holds(const Texture& t) const override;
   void Prepare(const Texture& t) override { Upload(t); }

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DecodeQueue.hpp"
+#include "engine/render/SoftwareDrawDevice.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextRenderer.hpp"
 
@@ -161,6 +162,22 @@ void DrawSystem::DrawFrame() {
   device_->EndFrame();
   TextRenderer::FrameDrawn();
   ++framesDrawn_;
+}
+
+std::shared_ptr<Texture> DrawSystem::DrawFrameInMemory() {
+  const ScreenInfo& screen = engine_.screen();
+  SoftwareDrawDevice memory(screen.width, screen.height);
+  memory.SetArtReleasing(false);
+  DrawDevice* const device = device_;
+  device_ = &memory;
+  try {
+    DrawFrame();
+  } catch (...) {
+    device_ = device;
+    throw;
+  }
+  device_ = device;
+  return memory.CaptureFrame();
 }
 
 }  // namespace eng

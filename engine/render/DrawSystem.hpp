@@ -46,6 +46,11 @@ class DrawSystem {
   // the pictures stay in memory until a device makes its copy. Start-up calls it while the window
   // is being made, so that the first frame only has to upload them.
   void DecodeAhead(const std::function<void(const Texture&)>& decoded = {});
+  // Draws the frame as the scene stands into memory, whatever the device (which is left as it
+  // is), and returns it: straight alpha, rows top first, the screen's size. The art it draws
+  // keeps its own pixels for the device that draws next. Start-up shows this frame while the
+  // window's renderer has not yet taken the art.
+  std::shared_ptr<Texture> DrawFrameInMemory();
   long long framesDrawn() const { return framesDrawn_; }
 
  private:

@@ -307,7 +307,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
     if (image) {
       // The prepared copy of art on screen is kept (and the texture's pixels not decoded again):
       // the first frame of a tween samples it.
-      if (!cache_.Touch(t, frameNumber_)) t.Release();
+      if (!cache_.Touch(t, frameNumber_) && cache_.releasing()) t.Release();
       Command c{Command::Kind::Blit};
       c.tex = image->pixels;
       c.src = {0, 0, c.tex->width(), c.tex->height()};

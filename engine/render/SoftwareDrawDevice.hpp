@@ -56,6 +56,9 @@ class SoftwareDrawDevice final : public DrawDevice {
   // The most memory kept in copies of art (prepared textures and resampled quads; see ArtBudget).
   void SetArtBudget(size_t bytes) { budget_.SetLimit(bytes); }
   const ArtBudget& artBudget() const { return budget_; }
+  // Off: the textures drawn keep their own pixels (for a frame drawn ahead of another device,
+  // which then makes its own copies of the same art).
+  void SetArtReleasing(bool on) { cache_.SetReleasing(on); }
   // Off: every scaled quad is sampled every frame (the plain path, for comparisons).
   void SetQuadCaching(bool on);
   // Off: every quad is drawn, also those an opaque full-frame quad hides later.

@@ -101,7 +101,7 @@ const std::shared_ptr<const PreparedTexture>& TextureCache::Get(const Texture& t
     if (e.prepared) bytes_ -= e.prepared->bytes();
     e.prepared = std::make_shared<PreparedTexture>(t);
     bytes_ += e.prepared->bytes();
-    t.Release();
+    if (releasing_) t.Release();
   }
   e.lastUsed = frame;
   return e.prepared;

@@ -79,6 +79,9 @@ class TextureCache {
   // something else reads them): the prepared copy is the one copy kept. The entry stays valid
   // for as long as the caller holds it, even if the texture changes meanwhile.
   const std::shared_ptr<const PreparedTexture>& Get(const Texture& t, long long frame);
+  // Off: textures keep their own pixels once converted (another device is to take them next).
+  void SetReleasing(bool on) { releasing_ = on; }
+  bool releasing() const { return releasing_; }
   // Whether the current version of `t` is held.
   bool Holds(const Texture& t) const;
   // Counts the entry of `t`, if held, as used in `frame`; false if none is held.
@@ -100,6 +103,7 @@ class TextureCache {
   void Erase(Map::iterator it);
   Map entries_;
   size_t bytes_ = 0;
+  bool releasing_ = true;
 };
 
 }  // namespace eng

@@ -9,7 +9,8 @@ namespace {
 
 using app::StartupTimes;
 
-// The bench reads this line: the steps marked so far, in their order, each with its time.
+// The bench reads these lines: the steps marked since the last line, in their order, each with
+// its time.
 TEST(StartupTimes, TheLineGivesTheMarkedStepsInOrderWithTheirTimes) {
   StartupTimes t;
   EXPECT_EQ(t.Line(), "Start-up (ms since the program began):");
@@ -23,6 +24,12 @@ TEST(StartupTimes, TheLineGivesTheMarkedStepsInOrderWithTheirTimes) {
       std::regex(R"(Start-up \(ms since the program began\): scene loaded \d+\.\d, window opened \d+\.\d, )"
                  R"(first frame shown \d+\.\d)")))
       << line;
+  // A later line gives only what was marked since: the renderer's frame after one drawn in memory.
+  t.Mark(StartupTimes::Step::RendererFrameShown);
+  const std::string later = t.Line();
+  EXPECT_TRUE(std::regex_match(later, std::regex(R"(Start-up \(ms since the program began\): )"
+                                                 R"(first frame drawn by the renderer \d+\.\d)")))
+      << later;
 }
 
 }  // namespace

@@ -426,4 +426,38 @@ TEST_F(SdlDrawDeviceTest, ArtPreparedAheadDrawsAsArtPreparedAtUploadAndIsTakenOn
   EXPECT_FALSE(eng::UploadsAhead::Take(*layer));
 }
 
+TEST_F(SdlDrawDeviceTest, APictureOfTheScreenIsShownInTheViewportAndFramesAfterItAreUnchanged) {
+  auto layer = SparseLayer();
+  const std::vector<Quad> quads{{layer.get(), {0, 0, 200, 300}, Place(-20, -10, 0.88f)}};
+  auto drawn = [&](eng::DrawDevice& d) {
+    d.BeginFrame(160, 280, Color{0, 1, 0, 1});
+    for (const Quad& q : quads) d.DrawQuad(q);
+    d.EndFrame();
+    return d.CaptureFrame();
+  };
+  eng::SoftwareDrawDevice memory(160, 280);
+  const std::shared_ptr<Texture> picture = drawn(memory);
+  eng::SdlDrawDevice plain(renderer_);
+  plain.SetViewport({40, 20, 160, 280});
+  const std::shared_ptr<Texture> want = drawn(plain);
+
+  eng::SdlDrawDevice sdl(renderer_);
+  sdl.SetViewport({40, 20, 160, 280});
+  EXPECT_FALSE(sdl.PresentPicture(Texture(100, 100))) << "not the game screen's size";
+  ASSERT_TRUE(sdl.PresentPicture(*picture));
+  auto px = [&](int x, int y) {
+    const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return Color32{p[0], p[1], p[2], p[3]};
+  };
+  const Color32 bar = eng::kBarColor.To32();
+  EXPECT_EQ(px(10, 100), (Color32{bar.r, bar.g, bar.b, 255})) << "bar left of the screen";
+  int differing = 0;
+  for (int y = 0; y < 280; ++y)
+    for (int x = 0; x < 160; ++x) differing += px(40 + x, 20 + y) != picture->GetPixel(x, 279 - y);
+  EXPECT_EQ(differing, 0) << "the picture, pixel for pixel";
+
+  const desktop_test::FrameDiff d = desktop_test::CompareFrames(*want, *drawn(sdl), 0);
+  EXPECT_EQ(d.fractionOver, 0.0) << d.Describe();
+}
+
 }  // namespace

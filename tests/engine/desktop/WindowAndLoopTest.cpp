@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -87,17 +88,24 @@ TEST_F(DummyVideo, WorkGivenToRunWhileTheWindowOpensIsDoneWhenItIsOpenAndItsErro
   const eng::WindowOptions options = Hidden(270, 480);
   std::string error;
   std::thread::id ranOn;
-  auto desktop = eng::SdlDesktop::Open(engine, options, error, [&] {
+  bool toldOfTheWindow = false;
+  auto desktop = eng::SdlDesktop::Open(engine, options, error, [&](std::stop_token windowOpen) {
     ranOn = std::this_thread::get_id();
     engine.CreateObject("Main Camera")->AddComponent<eng::Camera>()->backgroundColor = eng::Color{0, 0, 1, 1};
+    // Told when the window is open (waiting for it here, as a slow loader would still be busy).
+    for (int i = 0; i < 10000 && !windowOpen.stop_requested(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    toldOfTheWindow = windowOpen.stop_requested();
   });
   ASSERT_NE(desktop, nullptr) << error;
   EXPECT_NE(ranOn, std::this_thread::get_id()) << "beside the window, not before it";
+  EXPECT_TRUE(toldOfTheWindow);
   engine.Step(1.0f / 60.0f);
   EXPECT_EQ(desktop->device().CaptureFrame()->GetPixel(10, 10), (eng::Color32{0, 0, 255, 255}));
   desktop.reset();
 
-  EXPECT_THROW(eng::SdlDesktop::Open(engine, options, error, [] { throw std::runtime_error("scene"); }),
+  EXPECT_THROW(eng::SdlDesktop::Open(engine, options, error,
+                                     [](std::stop_token) { throw std::runtime_error("scene"); }),
                std::runtime_error);
   EXPECT_EQ(engine.Service<eng::DrawSystem>().device(), nullptr);
 }

@@ -5,6 +5,8 @@
 // that stays in memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/DrawSystem.hpp"
 #include "engine/render/PixelOps.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
@@ -102,6 +104,10 @@ TEST_F(ArtOnDemandTest, ArtDecodedAheadWithoutADeviceIsWhatTheFirstFrameDraws) {
     EXPECT_TRUE(sourced[size_t(i)].texture->resident()) << i << ": kept for the device to copy";
   }
   EXPECT_EQ(sourced[2].source->decodes, 0) << "scrolled out of its mask: not decoded ahead either";
+  // Start-up draws the first frame in memory meanwhile; the art stays in memory for the device.
+  const std::shared_ptr<eng::Texture> picture = ds.DrawFrameInMemory();
+  EXPECT_EQ(ds.device(), nullptr);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(sourced[size_t(i)].texture->resident()) << i;
   ds.SetDevice(&h.device());
   h.Step();
   for (int i = 0; i < 2; ++i) {
@@ -109,6 +115,10 @@ TEST_F(ArtOnDemandTest, ArtDecodedAheadWithoutADeviceIsWhatTheFirstFrameDraws) {
     EXPECT_FALSE(sourced[size_t(i)].texture->resident()) << i;
   }
   EXPECT_EQ(h.device().pixels(), ReferenceFrame());
+  const std::shared_ptr<eng::Texture> first = h.device().CaptureFrame();
+  ASSERT_EQ(picture->width(), first->width());
+  ASSERT_EQ(picture->height(), first->height());
+  EXPECT_TRUE(std::ranges::equal(picture->Pixels(), first->Pixels())) << "the picture is the first frame";
 }
 
 TEST_F(ArtOnDemandTest, OverTheBudgetLeastRecentlyDrawnArtGoesAndComesBackTheSame) {
