@@ -196,10 +196,11 @@ int App::Run() {
       loadStartScene();
       draw.DecodeAhead([](const eng::Texture& t) { eng::UploadsAhead::Add(t); });
       startup_.Mark(StartupTimes::Step::ArtReady);
-      // Not worth it once the window is open: the renderer would draw the frame as soon.
+      // Not worth it once the window is open (then left off half-way): the renderer would draw
+      // the frame as soon.
       if (engine.activeScene() == options_.scene && !windowOpen.stop_requested()) {
-        firstPicture = draw.DrawFrameInMemory();
-        startup_.Mark(StartupTimes::Step::FirstFrameDrawn);
+        firstPicture = draw.DrawFrameInMemory(windowOpen);
+        if (firstPicture) startup_.Mark(StartupTimes::Step::FirstFrameDrawn);
       }
     });
     startup_.Mark(StartupTimes::Step::WindowOpened);

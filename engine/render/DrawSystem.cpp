@@ -134,8 +134,9 @@ void DrawSystem::Record() {
   }
 }
 
-void DrawSystem::DecodeRecorded(size_t atLeast, const std::function<void(const Texture&)>& done) {
-  std::vector<const Texture*> decode = recorder_.TexturesToDecode(device_);
+void DrawSystem::DecodeRecorded(const DrawDevice* device, size_t atLeast,
+                                const std::function<void(const Texture&)>& done) {
+  std::vector<const Texture*> decode = recorder_.TexturesToDecode(device);
   if (decode.empty() || decode.size() < atLeast) return;
   if (!decoders_) decoders_ = std::make_unique<DecodeQueue>();
   decoders_->Decode(std::move(decode), kMaxDecodeBatchBytes, done);
@@ -143,40 +144,36 @@ void DrawSystem::DecodeRecorded(size_t atLeast, const std::function<void(const T
 
 void DrawSystem::DecodeAhead(const std::function<void(const Texture&)>& decoded) {
   Record();
-  DecodeRecorded(1, [&](const Texture& t) {
+  DecodeRecorded(nullptr, 1, [&](const Texture& t) {
     if (decoded) decoded(t);
   });
 }
 
 void DrawSystem::DrawFrame() {
-  if (!device_) return;
+  if (device_) DrawInto(*device_, {});
+}
+
+bool DrawSystem::DrawInto(DrawDevice& device, const std::stop_token& stop) {
   // The frame is recorded first: the art it draws that the device holds no copy of is decoded
   // all at once, on several threads, before the device draws it.
   Record();
   // A single picture is decoded when it is drawn, on this thread anyway.
-  DecodeRecorded(2, [this](const Texture& t) { device_->Prepare(t); });
+  DecodeRecorded(&device, 2, [&device](const Texture& t) { device.Prepare(t); });
   const ScreenInfo& screen = engine_.screen();
   const Camera* cam = Camera::main();
-  device_->BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
-  recorder_.Replay(*device_);
-  device_->EndFrame();
+  device.BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+  if (!recorder_.Replay(device, stop)) return false;
+  device.EndFrame();
   TextRenderer::FrameDrawn();
   ++framesDrawn_;
+  return true;
 }
 
-std::shared_ptr<Texture> DrawSystem::DrawFrameInMemory() {
+std::shared_ptr<Texture> DrawSystem::DrawFrameInMemory(const std::stop_token& stop) {
   const ScreenInfo& screen = engine_.screen();
   SoftwareDrawDevice memory(screen.width, screen.height);
   memory.SetArtReleasing(false);
-  DrawDevice* const device = device_;
-  device_ = &memory;
-  try {
-    DrawFrame();
-  } catch (...) {
-    device_ = device;
-    throw;
-  }
-  device_ = device;
+  if (!DrawInto(memory, stop)) return nullptr;
   return memory.CaptureFrame();
 }
 

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "engine/render/DrawDevice.hpp"
@@ -49,8 +50,9 @@ class DrawSystem {
   // Draws the frame as the scene stands into memory, whatever the device (which is left as it
   // is), and returns it: straight alpha, rows top first, the screen's size. The art it draws
   // keeps its own pixels for the device that draws next. Start-up shows this frame while the
-  // window's renderer has not yet taken the art.
-  std::shared_ptr<Texture> DrawFrameInMemory();
+  // window's renderer has not yet taken the art. Nothing (and no frame) if `stop` is requested
+  // before the frame is drawn.
+  std::shared_ptr<Texture> DrawFrameInMemory(const std::stop_token& stop = {});
   long long framesDrawn() const { return framesDrawn_; }
 
  private:
@@ -59,9 +61,13 @@ class DrawSystem {
   QuadRecorder recorder_;
   // Records the frame as the scene stands into recorder_.
   void Record();
-  // Decodes the recorded art that is not in memory and not held by the device, if there are at
-  // least `atLeast` pictures, handing each to `done` as soon as it is decoded.
-  void DecodeRecorded(size_t atLeast, const std::function<void(const Texture&)>& done);
+  // Decodes the recorded art that is not in memory and not held by `device` (if any), if there
+  // are at least `atLeast` pictures, handing each to `done` as soon as it is decoded.
+  void DecodeRecorded(const DrawDevice* device, size_t atLeast,
+                      const std::function<void(const Texture&)>& done);
+  // Records the frame and draws it into `device`; false if `stop` came before every quad was
+  // drawn, leaving the device's frame unfinished (for a device that is then let go).
+  bool DrawInto(DrawDevice& device, const std::stop_token& stop);
 
   std::unique_ptr<DecodeQueue> decoders_;  // made when a frame first has art to decode
   int systemId_ = 0;

@@ -27,8 +27,9 @@ std::vector<const Texture*> QuadRecorder::TexturesToDecode(const DrawDevice* dev
   return out;
 }
 
-void QuadRecorder::Replay(DrawDevice& device) const {
+bool QuadRecorder::Replay(DrawDevice& device, const std::stop_token& stop) const {
   for (const Item& item : items_) {
+    if (stop.stop_requested()) return false;
     const Quad& q = item.quad;
     if (item.text) {
       device.DrawText(*q.texture, q.toScreen, q.tint, q.clip);
@@ -36,6 +37,7 @@ void QuadRecorder::Replay(DrawDevice& device) const {
       device.DrawQuad(q);
     }
   }
+  return true;
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "engine/render/DrawDevice.hpp"
@@ -26,8 +27,9 @@ class QuadRecorder final : public DrawDevice {
   // not in memory and that `device` (if any) holds no copy of; each once, in the order first drawn.
   std::vector<const Texture*> TexturesToDecode(const DrawDevice* device) const;
   // Draws the recorded quads and texts into `device`, in the order recorded (between the
-  // device's BeginFrame and EndFrame, which the caller makes).
-  void Replay(DrawDevice& device) const;
+  // device's BeginFrame and EndFrame, which the caller makes). Stops early, returning false,
+  // once `stop` is requested.
+  bool Replay(DrawDevice& device, const std::stop_token& stop = {}) const;
   size_t size() const { return items_.size(); }
 
  private:

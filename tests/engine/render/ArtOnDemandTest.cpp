@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stop_token>
 
 #include "engine/render/DrawSystem.hpp"
 #include "engine/render/PixelOps.hpp"
@@ -105,6 +106,9 @@ TEST_F(ArtOnDemandTest, ArtDecodedAheadWithoutADeviceIsWhatTheFirstFrameDraws) {
   }
   EXPECT_EQ(sourced[2].source->decodes, 0) << "scrolled out of its mask: not decoded ahead either";
   // Start-up draws the first frame in memory meanwhile; the art stays in memory for the device.
+  std::stop_source windowOpen;
+  windowOpen.request_stop();
+  EXPECT_EQ(ds.DrawFrameInMemory(windowOpen.get_token()), nullptr) << "not drawn once it is not wanted";
   const std::shared_ptr<eng::Texture> picture = ds.DrawFrameInMemory();
   EXPECT_EQ(ds.device(), nullptr);
   for (int i = 0; i < 2; ++i) EXPECT_TRUE(sourced[size_t(i)].texture->resident()) << i;
