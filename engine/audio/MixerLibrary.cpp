@@ -16,12 +16,13 @@ struct Loaded {
   std::string why;
 };
 
-Loaded Load() {
-  Loaded out;
-  void* handle = SDL_LoadObject(kLibrary);
+}  // namespace
+
+std::optional<MixerLibrary> MixerLibrary::Load(const char* file, std::string& why) {
+  void* handle = SDL_LoadObject(file);
   if (!handle) {
-    out.why = std::string(kLibrary) + ": " + SDL_GetError();
-    return out;
+    why = std::string(file) + ": " + SDL_GetError();
+    return std::nullopt;
   }
   MixerLibrary m{};
   bool complete = true;
@@ -29,7 +30,7 @@ Loaded Load() {
     slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(SDL_LoadFunction(handle, name));
     if (!slot && complete) {
       complete = false;
-      out.why = std::string(kLibrary) + ": no " + name;
+      why = std::string(file) + ": no " + name;
     }
   };
 #define WT_MIXER_TAKE(name) take(m.name, "Mix_" #name);
@@ -37,16 +38,17 @@ Loaded Load() {
 #undef WT_MIXER_TAKE
   if (!complete) {
     SDL_UnloadObject(handle);
-    return out;
+    return std::nullopt;
   }
-  out.library = m;  // the handle stays open for the program's life
-  return out;
+  return m;  // the handle stays open for the program's life
 }
 
-}  // namespace
-
 const MixerLibrary* MixerLibrary::Get(std::string* why) {
-  static const Loaded loaded = Load();
+  static const Loaded loaded = [] {
+    Loaded out;
+    out.library = Load(kLibrary, out.why);
+    return out;
+  }();
   if (!loaded.library && why) *why = loaded.why;
   return loaded.library ? &*loaded.library : nullptr;
 }

@@ -6,15 +6,17 @@
 
 #include <SDL_mixer.h>
 
+#include <optional>
 #include <string>
 
 namespace eng {
 
 // The functions, each once: the fields below and the loading both come from this list.
-#define WT_MIXER_FUNCTIONS(X)                                                                                \
-  X(OpenAudio)                                                                                               \
-  X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(QuickLoad_RAW) X(FreeChunk) X(PlayChannel) X(HaltChannel) \
-      X(Pause) X(Resume) X(Playing) X(Volume) X(SetPanning)
+#define WT_MIXER_FUNCTIONS(X)                                                                           \
+  X(OpenAudio)                                                                                          \
+  X(CloseAudio)                                                                                         \
+  X(QuerySpec) X(AllocateChannels) X(QuickLoad_RAW) X(FreeChunk) X(PlayChannel) X(HaltChannel) X(Pause) \
+      X(Resume) X(Playing) X(Volume) X(SetPanning)
 
 struct MixerLibrary {
 #define WT_MIXER_FIELD(name) decltype(&::Mix_##name) name;
@@ -24,6 +26,9 @@ struct MixerLibrary {
   // The library, loaded on the first call (from any thread) and kept for the program's life;
   // nullptr, with the reason in `why`, if it cannot be loaded.
   static const MixerLibrary* Get(std::string* why = nullptr);
+  // Loads the shared library `file` and takes its functions (kept open for the program's life);
+  // none, with the reason in `why`, if it is not there or lacks one of them (it is closed again).
+  static std::optional<MixerLibrary> Load(const char* file, std::string& why);
 };
 
 }  // namespace eng

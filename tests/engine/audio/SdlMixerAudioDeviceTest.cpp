@@ -1,11 +1,12 @@
 // The SDL_mixer device on SDL's dummy audio driver (no sound card needed), and the fallback
-// to the null device where no driver opens.
+// to the null device where no driver opens; the loading of SDL2_mixer itself.
 #include "engine/audio/SdlMixerAudioDevice.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/audio/MixerLibrary.hpp"
 #include "engine/audio/NullAudioDevice.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -65,4 +66,19 @@ TEST_F(SdlMixerAudioDeviceTest, WithoutASoundDeviceTheGameFallsBackToSilenceWith
   EXPECT_NE(dynamic_cast<eng::NullAudioDevice*>(device.get()), nullptr);
   ASSERT_EQ(h.log().Lines().size(), 1u);
   EXPECT_TRUE(h.log().Texts()[0].starts_with("Audio: no sound device")) << h.log().Texts()[0];
+}
+
+// SDL2_mixer is loaded when the sound device first opens: a machine without it, or with a
+// library that lacks a function the device calls, gets a reason instead of a crash.
+TEST(MixerLibrary, AMissingOrIncompleteLibraryIsRefusedWithTheReason) {
+  std::string why;
+  EXPECT_FALSE(eng::MixerLibrary::Load("libSDL2_mixer-not-installed.so.0", why));
+  EXPECT_NE(why.find("libSDL2_mixer-not-installed.so.0"), std::string::npos) << why;
+  // SDL itself is there but has none of the mixer's functions.
+  EXPECT_FALSE(eng::MixerLibrary::Load("libSDL2-2.0.so.0", why));
+  EXPECT_EQ(why, "libSDL2-2.0.so.0: no Mix_OpenAudio");
+  // The installed one has them all.
+  const eng::MixerLibrary* installed = eng::MixerLibrary::Get(&why);
+  ASSERT_NE(installed, nullptr) << why;
+  EXPECT_NE(installed->SetPanning, nullptr);
 }
