@@ -2,13 +2,15 @@
 // (every category worn, the largest list open) captured from the software device, encoded
 // and written durably (temporary file, fsync, rename) as the game's snapshot does, beside
 // libpng with its default settings encoding the same frame in the same iterations. Every
-// file is read back with libpng and SDL2_image and must give the captured pixels exactly.
+// file is read back with libpng and SDL2_image and must give the captured pixels exactly. Last,
+// the capture with the simulated ad banner on screen, which photos leave out.
 //
 // Run: build/bench/snapshot_bench --benchmark_counters_tabular=true
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -16,7 +18,9 @@
 #include "bench/support/GameWorld.hpp"
 #include "engine/assets/FileIO.hpp"
 #include "engine/assets/ImageCodec.hpp"
+#include "engine/render/DrawSystem.hpp"
 #include "engine/render/ScreenCapture.hpp"
+#include "platform/ads/AdOverlay.hpp"
 
 namespace {
 
@@ -132,5 +136,44 @@ BENCHMARK(BM_EncodeStrips)
     ->Args({0, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// Capture of the same frame with the simulated ad banner shown, beside the capture with none:
+// the banner stays out of the capture, which draws the frame again without it and then with it
+// (only the banner's part of the frame is drawn again). `same` is 1 if every capture under the
+// banner is the frame drawn at the same moment without it.
+void BM_CaptureUnderAdBanner(benchmark::State& state) {
+  DressedFrame& f = Frame();
+  platform::AdOverlay overlay(f.world.engine, {});
+  double ms = 0, plainMs = 0;
+  bool same = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    overlay.ShowBanner(platform::BannerPosition::BottomCenter);
+    f.world.Frames(1);
+    state.ResumeTiming();
+    const auto t0 = Clock::now();
+    auto under = eng::ScreenCapture::CaptureScreenshotAsTexture(f.world.engine);
+    const auto t1 = Clock::now();
+    state.PauseTiming();
+    overlay.HideBanner();
+    f.world.engine.Service<eng::DrawSystem>().DrawFrame();  // the same moment, without the banner
+    {
+      auto plain = eng::ScreenCapture::CaptureScreenshotAsTexture(f.world.engine);
+      same = same && under->width() == plain->width() && under->height() == plain->height() &&
+             std::ranges::equal(under->Pixels(), plain->Pixels());
+    }
+    under.reset();  // as in a snapshot: the capture's memory is free again for the next one
+    state.ResumeTiming();
+    const auto t2 = Clock::now();
+    auto plain = eng::ScreenCapture::CaptureScreenshotAsTexture(f.world.engine);
+    const auto t3 = Clock::now();
+    ms += Ms(t0, t1), plainMs += Ms(t2, t3);
+  }
+  state.counters["capture_ms"] = ms / double(state.iterations());
+  state.counters["plain_capture_ms"] = plainMs / double(state.iterations());
+  state.counters["same"] = same ? 1 : 0;
+  state.counters["cores"] = double(std::thread::hardware_concurrency());
+}
+BENCHMARK(BM_CaptureUnderAdBanner)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

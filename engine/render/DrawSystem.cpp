@@ -130,8 +130,10 @@ void DrawSystem::Record() {
     sr.root->PrepareScreenSpace();
     RenderContext ctx;
     ctx.device = &recorder_;
+    recorder_.SetUncaptured(!sr.root->inScreenCaptures());
     RenderSubtree(*sr.object, ctx);
   }
+  recorder_.SetUncaptured(false);
 }
 
 void DrawSystem::DecodeRecorded(const DrawDevice* device, size_t atLeast,
@@ -150,22 +152,43 @@ void DrawSystem::DecodeAhead(const std::function<void(const Texture&)>& decoded)
 }
 
 void DrawSystem::DrawFrame() {
-  if (device_) DrawInto(*device_, {});
+  if (!device_) return;
+  DrawInto(*device_, {});
+  ++framesDrawn_;
+}
+
+std::shared_ptr<Texture> DrawSystem::CaptureFrame() {
+  if (!device_) return std::make_shared<Texture>();
+  if (!drewUncaptured_) return device_->CaptureFrame();
+  // Recorded again: the scene may have changed since it was drawn, and the quads recorded then
+  // may point at art let go of since.
+  Record();
+  Play(*device_, {}, /*uncaptured=*/false);
+  std::shared_ptr<Texture> frame = device_->CaptureFrame();
+  Play(*device_, {}, /*uncaptured=*/true);
+  TextRenderer::FrameDrawn();
+  drewUncaptured_ = recorder_.hasUncaptured();
+  return frame;
 }
 
 bool DrawSystem::DrawInto(DrawDevice& device, const std::stop_token& stop) {
   // The frame is recorded first: the art it draws that the device holds no copy of is decoded
   // all at once, on several threads, before the device draws it.
   Record();
+  if (&device == device_) drewUncaptured_ = recorder_.hasUncaptured();
+  if (!Play(device, stop, /*uncaptured=*/true)) return false;
+  TextRenderer::FrameDrawn();
+  return true;
+}
+
+bool DrawSystem::Play(DrawDevice& device, const std::stop_token& stop, bool uncaptured) {
   // A single picture is decoded when it is drawn, on this thread anyway.
   DecodeRecorded(&device, 2, [&device](const Texture& t) { device.Prepare(t); });
   const ScreenInfo& screen = engine_.screen();
   const Camera* cam = Camera::main();
   device.BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
-  if (!recorder_.Replay(device, stop)) return false;
+  if (!recorder_.Replay(device, stop, uncaptured)) return false;
   device.EndFrame();
-  TextRenderer::FrameDrawn();
-  ++framesDrawn_;
   return true;
 }
 

@@ -53,13 +53,19 @@ class DrawSystem {
   // window's renderer has not yet taken the art. Nothing (and no frame) if `stop` is requested
   // before the frame is drawn.
   std::shared_ptr<Texture> DrawFrameInMemory(const std::stop_token& stop = {});
+  // The device's last frame as a new texture (see DrawDevice::CaptureFrame), without the screen
+  // roots that stay out of captures (ScreenSpaceRoot::inScreenCaptures): if the last frame drew
+  // one, the frame is drawn again without them for the capture, and then again with them, so
+  // that the frame still to be shown is unchanged. An empty texture without a device.
+  std::shared_ptr<Texture> CaptureFrame();
   long long framesDrawn() const { return framesDrawn_; }
 
  private:
   Engine& engine_;
   DrawDevice* device_ = nullptr;
   QuadRecorder recorder_;
-  // Records the frame as the scene stands into recorder_.
+  // Records the frame as the scene stands into recorder_, marking what the screen roots that stay
+  // out of captures draw.
   void Record();
   // Decodes the recorded art that is not in memory and not held by `device` (if any), if there
   // are at least `atLeast` pictures, handing each to `done` as soon as it is decoded.
@@ -68,10 +74,14 @@ class DrawSystem {
   // Records the frame and draws it into `device`; false if `stop` came before every quad was
   // drawn, leaving the device's frame unfinished (for a device that is then let go).
   bool DrawInto(DrawDevice& device, const std::stop_token& stop);
+  // Draws the recorded frame into `device` (with what stays out of captures, or without it);
+  // false as DrawInto.
+  bool Play(DrawDevice& device, const std::stop_token& stop, bool uncaptured);
 
   std::unique_ptr<DecodeQueue> decoders_;  // made when a frame first has art to decode
   int systemId_ = 0;
   long long framesDrawn_ = 0;
+  bool drewUncaptured_ = false;  // the device's last frame drew a root that stays out of captures
 };
 
 // World renderables of the shown scene, in the order they are drawn.

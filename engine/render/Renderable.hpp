@@ -46,6 +46,9 @@ class ScreenSpaceRoot {
   // Called before the subtree is drawn or hit-tested (a canvas fits itself to the screen here).
   virtual void PrepareScreenSpace() {}
   virtual int screenSortingOrder() const { return 0; }
+  // False for a root that stands for something outside the game's own frame (such as a simulated
+  // ad banner, which on a phone is a view of its own): screen captures leave it out.
+  virtual bool inScreenCaptures() const { return true; }
 };
 
 // The 2D part (x, y and translation) of a 3D transform matrix.

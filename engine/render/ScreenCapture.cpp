@@ -21,7 +21,7 @@ std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotAsTexture(Engine& engin
     Log::Warning("ScreenCapture: nothing draws frames, the capture is empty");
     return std::make_shared<Texture>();
   }
-  auto t = ds->device()->CaptureFrame();
+  auto t = ds->CaptureFrame();
   if (t->empty()) Log::Warning("ScreenCapture: no frame has been drawn yet, the capture is empty");
   return t;
 }

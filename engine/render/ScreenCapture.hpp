@@ -12,7 +12,8 @@ class Engine;
 
 class ScreenCapture {
  public:
-  // The last frame drawn by the current engine's draw system, screen-sized, straight alpha.
+  // The last frame drawn by the current engine's draw system, screen-sized, straight alpha,
+  // without what stands for something outside the game's frame (DrawSystem::CaptureFrame).
   // Without a draw device (or before the first frame) an empty texture and a warning.
   static std::shared_ptr<Texture> CaptureScreenshotAsTexture();
   static std::shared_ptr<Texture> CaptureScreenshotAsTexture(Engine& engine);

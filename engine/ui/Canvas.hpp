@@ -18,6 +18,7 @@ class Canvas : public Component, public ScreenSpaceRoot {
  public:
   int order = 0;             // scene field "sortingOrder"
   float scaleFactor = 1.0f;  // used when there is no CanvasScaler
+  bool inCaptures = true;    // false: screen captures leave this canvas out (see ScreenSpaceRoot)
 
   // Fits an outermost canvas to the screen (no effect on a canvas inside another).
   void Refresh();
@@ -28,6 +29,7 @@ class Canvas : public Component, public ScreenSpaceRoot {
 
   void PrepareScreenSpace() override { Refresh(); }
   int screenSortingOrder() const override { return order; }
+  bool inScreenCaptures() const override { return inCaptures; }
 
   static void Describe(TypeBuilder<Canvas>& t);
 

@@ -98,7 +98,11 @@ void AdOverlay::Build() {
   auto* scaler = root->AddComponent<eng::CanvasScaler>();
   scaler->referenceResolution = {1080.0f, 1920.0f};
   scaler->matchWidthOrHeight = 0.5f;
-  root->AddComponent<eng::Canvas>()->order = kSortingOrder;
+  auto* canvas = root->AddComponent<eng::Canvas>();
+  canvas->order = kSortingOrder;
+  // On a phone the ad network's views lie over the game's frame, not in it: photos of the
+  // game leave them out.
+  canvas->inCaptures = false;
   e.DontDestroyOnLoad(root);
   root_ = root;
 

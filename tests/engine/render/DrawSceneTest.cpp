@@ -5,6 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "tests/support/UiBuilder.hpp"
@@ -133,6 +134,27 @@ TEST_F(DrawSceneTest, CaptureAfterTheEndOfTheFrameSeesThatFrame) {
   ASSERT_NE(snap->shot, nullptr);
   EXPECT_EQ(snap->shot->width(), 216);
   EXPECT_EQ(snap->shot->GetPixel(100, 100), (Color32{255, 255, 255, 255}));
+}
+
+// A canvas standing for something outside the game's frame (the simulated ad banner) is on
+// screen but not in screen captures, and the frame still to be shown keeps it.
+TEST_F(DrawSceneTest, CapturesLeaveOutCanvasesKeptOutOfCapturesAndTheShownFrameKeepsThem) {
+  MakeImage(h.engine(), MakeCanvas(h.engine()), "Game", {0, 0}, {1080, 1920}, {0, 1, 0, 1});
+  const Color32 green{0, 255, 0, 255}, red{255, 0, 0, 255};
+  h.Step();
+  EXPECT_EQ(eng::ScreenCapture::CaptureScreenshotAsTexture(h.engine())->GetPixel(100, 10), green);
+
+  eng::GameObject* overlay = MakeCanvas(h.engine(), "Overlay");
+  auto* canvas = overlay->GetComponent<eng::Canvas>();
+  canvas->order = 10;
+  canvas->inCaptures = false;
+  MakeImage(h.engine(), overlay, "Banner", {0, 0}, {1080, 300}, {1, 0, 0, 1});
+  h.Step();
+  EXPECT_EQ(h.device().CaptureFrame()->GetPixel(100, 10), red) << "on screen";
+  const std::shared_ptr<eng::Texture> shot = eng::ScreenCapture::CaptureScreenshotAsTexture(h.engine());
+  EXPECT_EQ(shot->GetPixel(100, 10), green) << "not in the capture";
+  EXPECT_EQ(shot->GetPixel(100, 300), green);
+  EXPECT_EQ(h.device().CaptureFrame()->GetPixel(100, 10), red) << "the frame to be shown is unchanged";
 }
 
 TEST_F(DrawSceneTest, RotatedAndHiddenWidgets) {
