@@ -57,7 +57,7 @@ glance() {
 # Canvas points of the map's controls and shops (see content/scenes/templates/Map.json).
 unlock_next="320 1820"
 to_map="99 1070"
-shop=("265 395" "815 795" "260 1185" "815 1550")
+shop=("265 495" "815 795" "260 1185" "815 1550")
 
 glance start
 click 900 1100  # the meadow between the salon and the accessories shop

@@ -60,6 +60,24 @@ class ScreenLayoutTest : public GameSceneFixture, public ::testing::WithParamInt
     for (const std::string& p : paths)
       EXPECT_FALSE(Overlap(RectOf(p), BannerStrip())) << p << " is under the banner";
   }
+  // The screen rectangle of the picture of the world sprite at `path`, in its rest pose (the
+  // map's sprites rock).
+  eng::Rect ScreenRectAtRest(const std::string& path) {
+    eng::Camera* camera = eng::Camera::main();
+    eng::GameObject* g = engine().Find(path);
+    const auto* sprite = g ? g->GetComponent<eng::SpriteRenderer>() : nullptr;
+    EXPECT_TRUE(camera && sprite && sprite->sprite) << path;
+    if (!camera || !sprite || !sprite->sprite) return {};
+    g->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    const eng::Rect b = sprite->sprite->bounds();
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (glm::vec2 corner : {b.min(), b.max(), glm::vec2(b.x, b.max().y), glm::vec2(b.max().x, b.y)}) {
+      const glm::vec2 p(camera->WorldToScreenPoint(sprite->transform().TransformPoint({corner, 0.0f})));
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
   // Every pair of the controls at `paths` lies on the screen and apart.
   void ExpectOnScreenAndApart(const std::vector<std::string>& paths) {
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -160,25 +178,22 @@ TEST_P(ScreenLayoutTest, TheMapsButtonsAreOnScreenApartAndOffTheBuildings) {
                                             "Map/UI/MiniGameButton"};
   ExpectOnScreenAndApart(buttons);
   ExpectClearOfTheBanner(buttons);
-  eng::Camera* camera = eng::Camera::main();
-  ASSERT_TRUE(camera);
   for (int i = 0; i < 4; ++i) {
     const std::string building = "Map/Buildings/Building" + std::to_string(i);
-    const auto* sprite = engine().Find(building)->GetComponent<eng::SpriteRenderer>();
-    ASSERT_TRUE(sprite && sprite->sprite) << building;
-    engine().Find(building)->transform().SetLocalRotation(
-        glm::quat(1, 0, 0, 0));  // its rest pose, not rocking
-    const eng::Rect b = sprite->sprite->bounds();
-    glm::vec2 lo(1e9f), hi(-1e9f);
-    for (glm::vec2 corner : {b.min(), b.max(), glm::vec2(b.x, b.max().y), glm::vec2(b.max().x, b.y)}) {
-      const glm::vec2 p(camera->WorldToScreenPoint(sprite->transform().TransformPoint({corner, 0.0f})));
-      lo = glm::min(lo, p);
-      hi = glm::max(hi, p);
-    }
+    const eng::Rect b = ScreenRectAtRest(building);
     for (const std::string& button : buttons)
-      EXPECT_FALSE(Overlap(RectOf(button), {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}))
-          << button << " covers " << building;
+      EXPECT_FALSE(Overlap(RectOf(button), b)) << button << " covers " << building;
   }
+}
+
+// The game scene opens on the map with the girl at the boutique's door: the banner must not
+// hide her.
+TEST_P(ScreenLayoutTest, TheGirlAtTheBoutiqueStandsClearOfTheBanner) {
+  StartOnMap();
+  const eng::Rect girl = ScreenRectAtRest("Map/Girl");
+  EXPECT_FALSE(Overlap(girl, BannerStrip()))
+      << "her feet at " << girl.y << ", the banner's top at " << BannerStrip().max().y;
+  EXPECT_TRUE(OnScreen(girl));
 }
 
 TEST_P(ScreenLayoutTest, TheFinalFramesExitsAreApartBelowThePictureAndClearOfTheBanner) {

@@ -24,11 +24,11 @@ constexpr int kShopW = 400, kShopH = 400;
 
 // Road control points, bottom to top (drawing coordinates, y down). Points 1, 3, 5, 7
 // are the entrances of buildings 0..3.
-const Polygon kRoadControl{{610, 1930}, {430, 1740}, {600, 1530}, {650, 1335}, {500, 1140}, {440, 950},
+const Polygon kRoadControl{{610, 1930}, {430, 1640}, {600, 1500}, {650, 1335}, {500, 1140}, {440, 950},
                            {590, 765},  {650, 585},  {560, 380},  {600, 120},  {560, -20}};
 constexpr int kEntranceControl[4] = {1, 3, 5, 7};
 // Building centres (drawing coordinates): alternating left and right, rising.
-const Pt kShopCentre[4] = {{265, 1525}, {815, 1125}, {260, 735}, {815, 370}};
+const Pt kShopCentre[4] = {{265, 1425}, {815, 1125}, {260, 735}, {815, 370}};
 
 Polygon RoadLine() {
   return SmoothOpen(kRoadControl, 14);
@@ -58,7 +58,7 @@ void PaintMapBackground(const Painter& p) {
                         {{430, 560}, 3},  {{980, 820}, 1},   {{80, 1000}, 0},  {{720, 980}, 2},
                         {{300, 1100}, 3}, {{1010, 1450}, 0}, {{560, 1380}, 3}, {{90, 1820}, 1},
                         {{420, 1880}, 2}, {{760, 1880}, 3},  {{1000, 260}, 2}, {{760, 150}, 3},
-                        {{330, 1330}, 1}, {{990, 1100}, 3}};
+                        {{990, 1100}, 3}};
   for (const auto& pr : props) {
     if (pr.kind == 0) scenery::Tree(p, pr.at, 200, Hex("#7CCB6A"), true);
     if (pr.kind == 1) scenery::PineTree(p, pr.at, 180, Hex("#5FA77A"));

@@ -115,8 +115,8 @@ TEST_F(TownMapTest, WalkingToTheNextShopFollowsTheRoadAndEntersOnArrival) {
   EXPECT_EQ(Current(), 1);
   ASSERT_TRUE(Walker().walking());
   EXPECT_FALSE(EnterButton().activeSelf()) << "the button is hidden while she walks";
-  EXPECT_TRUE(h.log().Contains("-7.8  :  -3.75")) << "her height, then the destination's";
-  EXPECT_TRUE(h.log().Contains("Point2 DIRECTION  1 roadPoints Y -6.75toPos Y -3.75"));
+  EXPECT_TRUE(h.log().Contains("-6.8  :  -3.75")) << "her height, then the destination's";
+  EXPECT_TRUE(h.log().Contains("Point2 DIRECTION  1 roadPoints Y -6.02toPos Y -3.75"));
   EXPECT_TRUE(h.log().Contains("MoRE"));
   EXPECT_FALSE(h.log().Contains("STAGECHANGE"));
 
