@@ -2,19 +2,15 @@
 
 #include <cstdlib>
 
+#include "engine/core/ByteOrder.hpp"
+
 namespace eng {
 
 namespace {
 
-uint32_t Le16(const uint8_t* p) {
-  return p[0] | (p[1] << 8);
-}
-int32_t Le32(const uint8_t* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
-uint32_t Be16(const uint8_t* p) {
-  return (p[0] << 8) | p[1];
+// BMP sizes are signed (a negative height is a top-down picture).
+int32_t SignedLe32(const uint8_t* p) {
+  return static_cast<int32_t>(LoadLe32(p));
 }
 
 std::optional<ForeignImageHeader> ReadBmp(std::span<const uint8_t> b, std::string& error) {
@@ -23,16 +19,16 @@ std::optional<ForeignImageHeader> ReadBmp(std::span<const uint8_t> b, std::strin
     error = "damaged BMP: header cut short";
     return std::nullopt;
   }
-  const int32_t infoSize = Le32(&b[14]);
+  const int32_t infoSize = SignedLe32(&b[14]);
   if (infoSize == 12) {  // OS/2 core header: 16-bit sizes
-    return ForeignImageHeader{"BMP", Le16(&b[18]), Le16(&b[20])};
+    return ForeignImageHeader{"BMP", LoadLe16(&b[18]), LoadLe16(&b[20])};
   }
   if (infoSize < 40) {
     error = "damaged BMP: unknown header";
     return std::nullopt;
   }
   // Height is negative for pictures stored top row first.
-  return ForeignImageHeader{"BMP", Le32(&b[18]), std::llabs(int64_t{Le32(&b[22])})};
+  return ForeignImageHeader{"BMP", SignedLe32(&b[18]), std::llabs(int64_t{SignedLe32(&b[22])})};
 }
 
 // Walks the JPEG segments up to the first frame header (SOFn), as the JPEG decoder does.
@@ -49,11 +45,11 @@ std::optional<ForeignImageHeader> ReadJpeg(std::span<const uint8_t> b, std::stri
       at += 2;
       continue;
     }
-    const size_t length = Be16(&b[at + 2]);
+    const size_t length = LoadBe16(&b[at + 2]);
     const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
     if (frame) {
       if (length < 7 || at + 9 > b.size()) break;
-      return ForeignImageHeader{"JPEG", Be16(&b[at + 7]), Be16(&b[at + 5])};
+      return ForeignImageHeader{"JPEG", LoadBe16(&b[at + 7]), LoadBe16(&b[at + 5])};
     }
     if (marker == 0xd9 || marker == 0xda || length < 2) break;  // end or scan data before any frame
     at += 2 + length;

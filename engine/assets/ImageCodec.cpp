@@ -15,6 +15,7 @@
 #include "engine/assets/FileIO.hpp"
 #include "engine/assets/ForeignImageHeader.hpp"
 #include "engine/assets/PngFastDecoder.hpp"
+#include "engine/core/ByteOrder.hpp"
 #include "engine/core/Log.hpp"
 
 namespace eng {
@@ -155,10 +156,6 @@ std::optional<Picture> Decode(std::span<const uint8_t> bytes, std::string& error
   return DecodeWithSdlImage(bytes, error);
 }
 
-uint32_t BigEndian32(const uint8_t* p) {
-  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
 }  // namespace
 
 bool IsPngSignature(std::span<const uint8_t> head) {
@@ -173,15 +170,15 @@ bool ReadImageSize(std::span<const uint8_t> head, int& width, int& height, std::
       return false;
     }
     const uint8_t* ihdr = head.data() + 8;
-    if (BigEndian32(ihdr) != 13 || std::memcmp(ihdr + 4, "IHDR", 4) != 0) {
+    if (LoadBe32(ihdr) != 13 || std::memcmp(ihdr + 4, "IHDR", 4) != 0) {
       error = "damaged PNG: no IHDR chunk first";
       return false;
     }
-    if (crc32(0, ihdr + 4, 17) != BigEndian32(ihdr + 21)) {
+    if (crc32(0, ihdr + 4, 17) != LoadBe32(ihdr + 21)) {
       error = "damaged PNG: IHDR checksum mismatch";
       return false;
     }
-    const int64_t w = BigEndian32(ihdr + 8), h = BigEndian32(ihdr + 12);
+    const int64_t w = LoadBe32(ihdr + 8), h = LoadBe32(ihdr + 12);
     if (!SizeAllowed(w, h, error)) return false;
     width = int(w), height = int(h);
     return true;

@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/assets/ImageCodec.hpp"
+#include "engine/core/ByteOrder.hpp"
 
 #if __has_include(<libdeflate.h>)
 #include <libdeflate.h>
@@ -22,10 +23,6 @@ namespace eng {
 #if WT_HAVE_LIBDEFLATE_INFLATE
 
 namespace {
-
-uint32_t U32(const uint8_t* p) {
-  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
 
 struct DecompressorDeleter {
   void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
@@ -104,17 +101,17 @@ bool DecodePngFast(std::span<const uint8_t> bytes, int& width, int& height, std:
   bool ended = false;
   while (!ended) {
     if (bytes.size() - at < 12) return false;
-    const uint32_t length = U32(bytes.data() + at);
+    const uint32_t length = LoadBe32(bytes.data() + at);
     const uint8_t* type = bytes.data() + at + 4;
     if (length > bytes.size() - at - 12) return false;
     const uint8_t* data = type + 4;
     const bool critical = (type[0] & 0x20) == 0;
     if (critical &&
-        libdeflate_crc32(0, type, size_t(length) + 4) != U32(data + length))  // damaged: libpng says why
+        libdeflate_crc32(0, type, size_t(length) + 4) != LoadBe32(data + length))  // damaged: libpng says why
       return false;
     if (std::memcmp(type, "IHDR", 4) == 0) {
       if (at != kSignature || length != 13) return false;
-      w = U32(data), h = U32(data + 4);
+      w = LoadBe32(data), h = LoadBe32(data + 4);
       colourType = data[9];
       if (data[8] != 8 || (colourType != 6 && colourType != 2) || data[10] != 0 || data[11] != 0 ||
           data[12] != 0)

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/ByteOrder.hpp"
+
 namespace eng {
 
 namespace {
-
-uint32_t Le(std::span<const uint8_t> b, size_t at, int n) {
-  uint32_t v = 0;
-  for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[at + size_t(i)];
-  return v;
-}
 
 bool Tag(std::span<const uint8_t> b, size_t at, const char* tag) {
   return std::memcmp(&b[at], tag, 4) == 0;
@@ -26,18 +22,18 @@ std::optional<PcmWav> ReadPcmWav(std::span<const uint8_t> b) {
   PcmWav out;
   int bits = 0;
   for (size_t at = 12; at + 8 <= b.size();) {
-    const size_t size = Le(b, at + 4, 4), body = at + 8;
+    const size_t size = LoadLe32(&b[at + 4]), body = at + 8;
     const size_t have = std::min(size, b.size() - body);
     if (Tag(b, at, "fmt ")) {
       if (have < 16) return std::nullopt;
-      uint32_t format = Le(b, body, 2);
+      uint32_t format = LoadLe16(&b[body]);
       // WAVE_FORMAT_EXTENSIBLE names the real format in the first two bytes of its sub-format.
-      if (format == kFormatExtensible && have >= 26) format = Le(b, body + 24, 2);
-      out.channels = int(Le(b, body + 2, 2));
-      out.rate = int(Le(b, body + 4, 4));
-      bits = int(Le(b, body + 14, 2));
+      if (format == kFormatExtensible && have >= 26) format = LoadLe16(&b[body + 24]);
+      out.channels = int(LoadLe16(&b[body + 2]));
+      out.rate = int(LoadLe32(&b[body + 4]));
+      bits = int(LoadLe16(&b[body + 14]));
       if (format != kFormatPcm || (bits != 8 && bits != 16) || out.channels < 1 || out.channels > 8 ||
-          out.rate <= 0 || Le(b, body + 12, 2) != uint32_t(out.channels * bits / 8))
+          out.rate <= 0 || LoadLe16(&b[body + 12]) != uint32_t(out.channels * bits / 8))
         return std::nullopt;
     } else if (Tag(b, at, "data")) {
       if (bits == 0) return std::nullopt;  // samples before their format
@@ -46,7 +42,7 @@ std::optional<PcmWav> ReadPcmWav(std::span<const uint8_t> b) {
       out.samples.resize(count);
       for (size_t i = 0; i < count; ++i)
         out.samples[i] =
-            bits == 8 ? int16_t((int(b[body + i]) - 128) * 256) : int16_t(Le(b, body + 2 * i, 2));
+            bits == 8 ? int16_t((int(b[body + i]) - 128) * 256) : int16_t(LoadLe16(&b[body + 2 * i]));
       return out;
     }
     if (size > b.size() - body) break;

@@ -83,26 +83,22 @@ const SdlDrawDevice::Entry* SdlDrawDevice::Upload(const Texture& t) {
   const size_t rowBytes = size_t(bw) * 4;
   if (ahead) {
     SDL_UpdateTexture(e.texture, nullptr, ahead->rgba.data(), int(rowBytes));
-    ++uploads_;
-    t.Release();
-    return &e;
+  } else {
+    // The box's rows, top first, go up in bands through a small buffer, each band with the row
+    // above and below it: bleeding a row reads only its neighbours' visible pixels, which
+    // bleeding leaves as they are, so the bands get exactly the pixels of the whole box bled at
+    // once.
+    for (int r0 = 0; r0 < bh; r0 += kUploadBandRows) {
+      const int r1 = std::min(r0 + kUploadBandRows, bh);
+      const int c0 = std::max(r0 - 1, 0), c1 = std::min(r1 + 1, bh);
+      staging_.resize(rowBytes * size_t(c1 - c0));
+      CopyBoxRows(t, box, c0, c1, staging_.data());
+      BleedTransparentEdges(staging_.data(), bw, c1 - c0);
+      const SDL_Rect band{0, r0, bw, r1 - r0};
+      SDL_UpdateTexture(e.texture, &band, &staging_[size_t(r0 - c0) * rowBytes], int(rowBytes));
+    }
+    if (staging_.capacity() > kMaxStagingBytes) std::vector<uint8_t>().swap(staging_);
   }
-  // The box's rows, top first (memory rows from height - y1), go up in bands through a small
-  // buffer, each band with the row above and below it: bleeding a row reads only its neighbours'
-  // visible pixels, which bleeding leaves as they are, so the bands get exactly the pixels of
-  // the whole box bled at once.
-  const int firstRow = t.height() - box.y1;
-  for (int r0 = 0; r0 < bh; r0 += kUploadBandRows) {
-    const int r1 = std::min(r0 + kUploadBandRows, bh);
-    const int c0 = std::max(r0 - 1, 0), c1 = std::min(r1 + 1, bh);
-    staging_.resize(rowBytes * size_t(c1 - c0));
-    for (int r = c0; r < c1; ++r)
-      std::memcpy(&staging_[size_t(r - c0) * rowBytes], t.Row(firstRow + r) + box.x0, rowBytes);
-    BleedTransparentEdges(staging_.data(), bw, c1 - c0);
-    const SDL_Rect band{0, r0, bw, r1 - r0};
-    SDL_UpdateTexture(e.texture, &band, &staging_[size_t(r0 - c0) * rowBytes], int(rowBytes));
-  }
-  if (staging_.capacity() > kMaxStagingBytes) std::vector<uint8_t>().swap(staging_);
   ++uploads_;
   // The uploaded copy is the one kept: a texture with a source decodes its pixels again if
   // something else reads them.

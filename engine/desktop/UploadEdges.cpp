@@ -110,16 +110,20 @@ void BleedTransparentEdges(uint8_t* rgba, int width, int height) {
   }
 }
 
+void CopyBoxRows(const Texture& t, const IntRect& box, int r0, int r1, uint8_t* out) {
+  const size_t rowBytes = size_t(box.x1 - box.x0) * 4;
+  const int firstRow = t.height() - box.y1;  // memory rows count from the top
+  for (int r = r0; r < r1; ++r)
+    std::memcpy(out + size_t(r - r0) * rowBytes, t.Row(firstRow + r) + box.x0, rowBytes);
+}
+
 UploadPixels PrepareUpload(const Texture& t) {
   UploadPixels p;
   p.box = VisibleBox(t, 1);
   if (p.box.empty()) return p;
   const int bw = p.box.x1 - p.box.x0, bh = p.box.y1 - p.box.y0;
-  const size_t rowBytes = size_t(bw) * 4;
-  p.rgba.resize(rowBytes * size_t(bh));
-  const int firstRow = t.height() - p.box.y1;  // memory rows count from the top
-  for (int r = 0; r < bh; ++r)
-    std::memcpy(&p.rgba[size_t(r) * rowBytes], t.Row(firstRow + r) + p.box.x0, rowBytes);
+  p.rgba.resize(size_t(bw) * 4 * size_t(bh));
+  CopyBoxRows(t, p.box, 0, bh, p.rgba.data());
   BleedTransparentEdges(p.rgba.data(), bw, bh);
   return p;
 }

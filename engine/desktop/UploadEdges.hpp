@@ -21,6 +21,10 @@ IntRect VisibleBox(const Texture& t, int margin);
 // that neighbour's colour, keeping its alpha at 0. Rows top first, `width * 4` bytes each.
 void BleedTransparentEdges(uint8_t* rgba, int width, int height);
 
+// Copies rows [r0, r1) of `box` (counted from the box's top row) of `t`'s pixels, which are in
+// memory, into `out`: rows top first, the box's width * 4 bytes each.
+void CopyBoxRows(const Texture& t, const IntRect& box, int r0, int r1, uint8_t* out);
+
 // What goes up to the renderer for a picture: its visible box (VisibleBox with a margin of 1)
 // and that box's pixels with their edges bled, rows top first.
 struct UploadPixels {

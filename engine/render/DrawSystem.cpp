@@ -154,6 +154,7 @@ void DrawSystem::DecodeAhead(const std::function<void(const Texture&)>& decoded)
 void DrawSystem::DrawFrame() {
   if (!device_) return;
   DrawInto(*device_, {});
+  drewUncaptured_ = recorder_.hasUncaptured();
   ++framesDrawn_;
 }
 
@@ -175,7 +176,6 @@ bool DrawSystem::DrawInto(DrawDevice& device, const std::stop_token& stop) {
   // The frame is recorded first: the art it draws that the device holds no copy of is decoded
   // all at once, on several threads, before the device draws it.
   Record();
-  if (&device == device_) drewUncaptured_ = recorder_.hasUncaptured();
   if (!Play(device, stop, /*uncaptured=*/true)) return false;
   TextRenderer::FrameDrawn();
   return true;
