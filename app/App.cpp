@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/GameRuntime.hpp"
 #include "app/ScriptRunner.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Resources.hpp"
@@ -14,24 +15,18 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/ServiceSlot.hpp"
 #include "engine/desktop/DesktopLoop.hpp"
-#include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/SdlAudioHold.hpp"
 #include "engine/desktop/SdlDesktop.hpp"
 #include "engine/desktop/UploadEdges.hpp"
 #include "engine/render/DrawSystem.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
 #include "engine/scene_io/SceneFile.hpp"
-#include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
-#include "engine/tween/TweenSystem.hpp"
-#include "engine/ui/UiSystem.hpp"
 #include "game/GameTypes.hpp"
 #include "game/SceneTable.hpp"
-#include "game/ads/Ads.hpp"
-#include "game/model/GameModel.hpp"
 #include "platform/address/DesktopAddressOpener.hpp"
-#include "platform/ads/SimulatedAdNetwork.hpp"
 #include "platform/gallery/DesktopPhotoGallery.hpp"
 #include "platform/launch/DevCommands.hpp"
 #include "platform/launch/LaunchOptions.hpp"
@@ -42,19 +37,6 @@ namespace app {
 namespace {
 
 constexpr const char* kIconFile = "icons/wardrobe-town.png";
-
-// The ad network of one run: the desktop's simulated network, behaving as --ads says. It draws
-// through the engine, so it goes before the engine does.
-class AdNetworkInstall {
- public:
-  explicit AdNetworkInstall(eng::Engine& engine) {
-    eng::ServiceSlot<platform::AdNetwork>::Set(std::make_shared<platform::SimulatedAdNetwork>(
-        engine, platform::LaunchOptions::adsMode(), game::Ads::Placements()));
-  }
-  ~AdNetworkInstall() { eng::ServiceSlot<platform::AdNetwork>::Reset(); }
-  AdNetworkInstall(const AdNetworkInstall&) = delete;
-  AdNetworkInstall& operator=(const AdNetworkInstall&) = delete;
-};
 
 int BadArgument(const std::string& message) {
   std::cerr << "wardrobe-town: " << message << "\n";
@@ -67,10 +49,9 @@ App::App(AppOptions options, std::filesystem::path executable)
     : options_(std::move(options)), executable_(std::move(executable)) {}
 
 App::~App() {
+  runtime_.reset();
   eng::ServiceSlot<platform::AddressOpener>::Reset();
   eng::ServiceSlot<platform::ShareSheet>::Reset();
-  eng::ServiceSlot<platform::PhotoGallery>::Reset();
-  eng::Prefs::Install(nullptr);
 }
 
 int App::Prepare() {
@@ -96,10 +77,6 @@ int App::Prepare() {
   return 0;
 }
 
-void App::RegisterScenes(eng::Engine& engine) const {
-  game::SceneTable::RegisterAll(engine, contentRoot_);
-}
-
 void App::RunDevCommands() const {
   for (const std::string& label : options_.devCommands) {
     eng::Log::Info("Development command: " + label);
@@ -111,32 +88,12 @@ int App::Run() {
   if (int code = Prepare(); code != 0) return code;
 
   contentRoot_ = eng::FindContentRoot(executable_);
-  eng::Resources::SetRoot(contentRoot_);
-  for (const game::SceneEntry& s : game::SceneTable::All()) {
-    const std::filesystem::path file = contentRoot_ / s.file;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-      eng::Log::Error("Game content not found: " + file.string() +
-                      " is not a file (set WT_CONTENT_DIR to the content folder)");
-      return kExitFailure;
-    }
-  }
-  store_ = eng::SettingsStore::Open(eng::SettingsStore::DefaultFile());
-  eng::Prefs::Install(store_.get());
-
-  eng::Engine engine;
-  // Settings written during a frame reach the file together, in one transaction at its end.
-  store_->DeferWrites(true);
-  engine.AddSystem(eng::FramePhase::EndOfFrame, [store = store_.get()] { store->Commit(); });
-  if (options_.seed) engine.random().Seed(*options_.seed);
-  eng::UiSystem::Install(engine);
-  eng::TweenSystem::Install(engine);
-  RegisterScenes(engine);
-  game::Model(engine);  // the player's state, for the whole run
-  AdNetworkInstall adNetwork(engine);
+  if (!GameRuntime::ContentPresent(contentRoot_)) return kExitFailure;
   // Saving into the photo gallery only writes into the pictures folder (--pictures-dir in tests).
-  eng::ServiceSlot<platform::PhotoGallery>::Set(std::make_shared<platform::DesktopPhotoGallery>());
-  engine.sceneLoaded.Add([](int n) { eng::Log::Info("Scene " + std::to_string(n) + " loaded"); });
+  runtime_ = std::make_unique<GameRuntime>(contentRoot_, options_.seed,
+                                           std::make_shared<platform::DesktopPhotoGallery>());
+  eng::Engine& engine = runtime_->engine();
+  eng::SettingsStore* store = &runtime_->store();
 
   // The backend: frames in memory, or a window with sound.
   std::unique_ptr<eng::SoftwareDrawDevice> memoryDevice;
@@ -254,7 +211,7 @@ int App::Run() {
     if (!desktop) firstFrame();
     if (loop.framesRun() == 0) {
       RunDevCommands();  // after the first frame, the start scene is up
-      store_->Commit();  // what they wrote is on disk before the next frame, like a frame's writes
+      store->Commit();   // what they wrote is on disk before the next frame, like a frame's writes
     }
   });
   if (desktop) {
@@ -264,7 +221,7 @@ int App::Run() {
     });
   }
   const long long frames = loop.Run();
-  store_->Commit();
+  store->Commit();
   eng::Log::Info("Stopped after " + std::to_string(frames) + " frames");
 
   int code = 0;
@@ -279,6 +236,7 @@ int App::Run() {
   draw.SetDevice(nullptr);
   desktop.reset();
   eng::AudioDevice::Install(nullptr);
+  runtime_.reset();
   return code;
 }
 

@@ -16,12 +16,9 @@
 #include "app/Script.hpp"
 #include "app/StartupTimes.hpp"
 
-namespace eng {
-class Engine;
-class SettingsStore;
-}  // namespace eng
-
 namespace app {
+
+class GameRuntime;
 
 inline constexpr int kExitFailure = 1;
 
@@ -37,14 +34,13 @@ class App {
   // Checks and applies what the command line asks for before anything starts; returns an
   // exit code (kExitBadArguments) with one line on stderr, or 0.
   int Prepare();
-  void RegisterScenes(eng::Engine& engine) const;
   void RunDevCommands() const;
 
   AppOptions options_;
   std::filesystem::path executable_;
   std::filesystem::path contentRoot_;
   std::optional<Script> script_;
-  std::unique_ptr<eng::SettingsStore> store_;
+  std::unique_ptr<GameRuntime> runtime_;
   StartupTimes startup_;  // logged once the first frame is shown
 };
 

@@ -5,9 +5,9 @@
 
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/desktop/Letterbox.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawSystem.hpp"
+#include "engine/render/Letterbox.hpp"
 #include "engine/ui/Canvas.hpp"
 
 namespace app {

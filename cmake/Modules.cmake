@@ -24,9 +24,30 @@ endfunction()
 
 # wt_module(<target> DIR <folder> [DEPS <targets...>])
 # A static library of every .cpp in <folder>; headers are included as "<subsystem>/<folder>/X.hpp".
+# wt_backend_sources(<list var>): keeps the sources of the backend being built. A backend's files
+# are simply not built for the other one: the browser build leaves out files under a desktop/
+# folder or named Sdl* or Desktop*; the native build leaves out files under a web/ folder or
+# named Web*.
+function(wt_backend_sources var)
+  set(kept)
+  foreach(src IN LISTS ${var})
+    get_filename_component(name ${src} NAME)
+    if(EMSCRIPTEN)
+      if(src MATCHES "/desktop/" OR name MATCHES "^(Sdl|Desktop)")
+        continue()
+      endif()
+    elseif(src MATCHES "/web/" OR name MATCHES "^Web")
+      continue()
+    endif()
+    list(APPEND kept ${src})
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 function(wt_module target)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${M_DIR}/*.cpp)
+  wt_backend_sources(srcs)
   if(srcs)
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)

@@ -1,9 +1,7 @@
-// Decoding (PNG: the fast path of PngFastDecoder, else libpng; SDL2_image for JPEG and BMP),
+// Decoding (PNG: the fast path of PngFastDecoder, else libpng; other formats: ForeignImageDecoder),
 // LoadImage and the file helpers.
 #include "engine/assets/ImageCodec.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -13,23 +11,13 @@
 #include <optional>
 
 #include "engine/assets/FileIO.hpp"
+#include "engine/assets/ForeignImageDecoder.hpp"
 #include "engine/assets/ForeignImageHeader.hpp"
 #include "engine/assets/PngFastDecoder.hpp"
 #include "engine/core/ByteOrder.hpp"
 #include "engine/core/Log.hpp"
 
 namespace eng {
-
-namespace {
-
-constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-
-// A decoded picture before it becomes (or replaces) a texture.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<Color32> pixels;  // rows top first
-};
 
 bool SizeAllowed(int64_t w, int64_t h, std::string& error) {
   if (w <= 0 || h <= 0) {
@@ -42,6 +30,10 @@ bool SizeAllowed(int64_t w, int64_t h, std::string& error) {
   }
   return true;
 }
+
+namespace {
+
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 std::optional<Picture> DecodePng(std::span<const uint8_t> bytes, std::string& error) {
   Picture fast;
@@ -69,73 +61,6 @@ std::optional<Picture> DecodePng(std::span<const uint8_t> bytes, std::string& er
   return Picture{static_cast<int>(image.width), static_cast<int>(image.height), std::move(pixels)};
 }
 
-// SDL2_image's loader, for the formats other than PNG. The library is loaded on first use, not
-// linked: the game's art is PNG, and linked it would map its codec libraries at every start.
-using LoadImageRw = decltype(&::IMG_Load_RW);
-LoadImageRw SdlImageLoader() {
-  static const LoadImageRw load = []() -> LoadImageRw {
-    void* library = SDL_LoadObject("libSDL2_image-2.0.so.0");
-    if (!library) return nullptr;
-    return reinterpret_cast<LoadImageRw>(SDL_LoadFunction(library, "IMG_Load_RW"));  // kept loaded
-  }();
-  return load;
-}
-
-std::optional<Picture> DecodeWithSdlImage(std::span<const uint8_t> bytes, std::string& error) {
-  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-    error = "picture file too large";
-    return std::nullopt;
-  }
-  // Only formats whose claimed size can be checked first go to SDL2_image.
-  const auto header = ReadForeignImageHeader(bytes, error);
-  if (!header) return std::nullopt;
-  if (!SizeAllowed(header->width, header->height, error)) {
-    error = std::string(header->format) + ": " + error;
-    return std::nullopt;
-  }
-  const LoadImageRw load = SdlImageLoader();
-  if (!load) {
-    error = std::string(header->format) + ": no decoder (SDL2_image could not be loaded)";
-    return std::nullopt;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw) {
-    error = SDL_GetError();
-    return std::nullopt;
-  }
-  SDL_Surface* loaded = load(rw, 1);
-  if (!loaded) {
-    error = std::string("not a readable picture: ") + SDL_GetError();
-    return std::nullopt;
-  }
-  // RGBA32 is the byte order R, G, B, A on every machine: the texture's own layout.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = std::string("picture conversion failed: ") + SDL_GetError();
-    return std::nullopt;
-  }
-  std::optional<Picture> picture;
-  if (SizeAllowed(rgba->w, rgba->h, error)) {
-    std::vector<Color32> pixels(static_cast<size_t>(rgba->w) * rgba->h);
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * sizeof(Color32);
-    const bool locked = SDL_MUSTLOCK(rgba) ? SDL_LockSurface(rgba) == 0 : true;
-    if (locked) {
-      const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-      for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * rgba->w,
-                    src + static_cast<size_t>(y) * rgba->pitch, rowBytes);
-      }
-      if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-      picture = Picture{rgba->w, rgba->h, std::move(pixels)};
-    } else {
-      error = std::string("picture conversion failed: ") + SDL_GetError();
-    }
-  }
-  SDL_FreeSurface(rgba);
-  return picture;
-}
-
 // Stores the reason for the caller, or logs it when the caller didn't ask for it.
 void Report(std::string* error, const std::string& context, const std::string& reason) {
   if (error) {
@@ -153,7 +78,7 @@ std::optional<Picture> Decode(std::span<const uint8_t> bytes, std::string& error
   if (bytes.size() >= sizeof kPngSignature && std::equal(kPngSignature, kPngSignature + 8, bytes.begin())) {
     return DecodePng(bytes, error);
   }
-  return DecodeWithSdlImage(bytes, error);
+  return DecodeForeignImage(bytes, error);
 }
 
 }  // namespace

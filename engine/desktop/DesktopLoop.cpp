@@ -15,7 +15,8 @@ double FrameClock::Now() const {
   return double(SDL_GetPerformanceCounter() - start_) * period_;
 }
 
-DesktopLoop::DesktopLoop(Engine& engine, LoopOptions options) : engine_(engine), options_(options) {}
+DesktopLoop::DesktopLoop(Engine& engine, LoopOptions options)
+    : engine_(engine), options_(options), step_(engine) {}
 
 float DesktopLoop::NextDelta() const {
   if (options_.fixedDt) return *options_.fixedDt;
@@ -29,13 +30,10 @@ void DesktopLoop::RunFrame() {
   const float dt = NextDelta();
   const double start = clock_.Now();
   lastStart_ = start;
-  if (beforeFrame_) beforeFrame_();
-  engine_.Step(dt);
-  if (afterFrame_) afterFrame_();
-  if (present_) present_();
-  ++frames_;
+  step_.Run(dt);
   // Nothing to wait for after the last frame.
-  const bool last = engine_.quitRequested() || (options_.maxFrames > 0 && frames_ >= options_.maxFrames);
+  const bool last =
+      engine_.quitRequested() || (options_.maxFrames > 0 && step_.framesRun() >= options_.maxFrames);
   if (options_.targetFps > 0 && !last) {
     const double end = start + 1.0 / double(options_.targetFps);
     // Sleep in whole milliseconds while more than one is left, then yield the rest away.
@@ -51,12 +49,12 @@ void DesktopLoop::RunFrame() {
 }
 
 long long DesktopLoop::Run() {
-  const long long before = frames_;
+  const long long before = step_.framesRun();
   while (!engine_.quitRequested()) {
-    if (options_.maxFrames > 0 && frames_ >= options_.maxFrames) break;
+    if (options_.maxFrames > 0 && step_.framesRun() >= options_.maxFrames) break;
     RunFrame();
   }
-  return frames_ - before;
+  return step_.framesRun() - before;
 }
 
 }  // namespace eng

@@ -1,8 +1,7 @@
 // DesktopLoop: runs the engine's frames until it is asked to quit or a frame limit is hit.
 //
-// One frame: the before-frame hook (window events, scripted input) -> Engine::Step ->
-// the after-frame hook (the frame is drawn but not shown yet: screenshots) -> the present
-// hook (shows the frame) -> pacing.
+// One frame: the shared FrameStep (before-frame hook: window events, scripted input ->
+// Engine::Step -> after-frame hook: screenshots -> present hook: shows the frame) -> pacing.
 //
 // Frame time: the real clock (SDL_GetPerformanceCounter) measured from one frame start to
 // the next, with long pauses (a debugger, a dragged window) counted as at most `maxDt` so
@@ -15,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "engine/core/FrameStep.hpp"
 
 namespace eng {
 
@@ -40,30 +41,29 @@ class FrameClock {
 
 class DesktopLoop {
  public:
-  using Hook = std::function<void()>;
+  using Hook = FrameStep::Hook;
 
   DesktopLoop(Engine& engine, LoopOptions options);
 
-  void SetBeforeFrame(Hook hook) { beforeFrame_ = std::move(hook); }
-  void SetAfterFrame(Hook hook) { afterFrame_ = std::move(hook); }
-  void SetPresent(Hook hook) { present_ = std::move(hook); }
+  void SetBeforeFrame(Hook hook) { step_.SetBeforeFrame(std::move(hook)); }
+  void SetAfterFrame(Hook hook) { step_.SetAfterFrame(std::move(hook)); }
+  void SetPresent(Hook hook) { step_.SetPresent(std::move(hook)); }
 
   // Runs frames until Engine::quitRequested() or the frame limit; returns the frames run.
   long long Run();
   // Runs a single frame.
   void RunFrame();
 
-  long long framesRun() const { return frames_; }
+  long long framesRun() const { return step_.framesRun(); }
   // The frame time the next frame will get from the real clock (clamped), or the fixed one.
   float NextDelta() const;
 
  private:
   Engine& engine_;
   LoopOptions options_;
-  Hook beforeFrame_, afterFrame_, present_;
+  FrameStep step_;
   FrameClock clock_;
   double lastStart_ = -1;
-  long long frames_ = 0;
 };
 
 }  // namespace eng

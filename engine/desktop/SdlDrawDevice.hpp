@@ -30,9 +30,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/desktop/Letterbox.hpp"
 #include "engine/render/ArtBudget.hpp"
 #include "engine/render/DrawDevice.hpp"
+#include "engine/render/Letterbox.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

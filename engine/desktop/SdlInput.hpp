@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "engine/desktop/Letterbox.hpp"
+#include "engine/render/Letterbox.hpp"
 
 union SDL_Event;
 

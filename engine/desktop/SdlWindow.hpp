@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/assets/Texture.hpp"
-#include "engine/desktop/Letterbox.hpp"
+#include "engine/render/Letterbox.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;

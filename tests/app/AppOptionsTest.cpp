@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.hpp"
-#include "engine/desktop/Letterbox.hpp"
+#include "engine/render/Letterbox.hpp"
 
 namespace {
 

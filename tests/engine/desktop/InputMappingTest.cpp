@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.hpp"
-#include "engine/desktop/Letterbox.hpp"
 #include "engine/desktop/SdlInput.hpp"
+#include "engine/render/Letterbox.hpp"
 
 namespace {
 

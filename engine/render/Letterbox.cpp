@@ -1,4 +1,4 @@
-#include "engine/desktop/Letterbox.hpp"
+#include "engine/render/Letterbox.hpp"
 
 #include <algorithm>
 #include <cstdint>

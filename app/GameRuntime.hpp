@@ -1,0 +1,47 @@
+// GameRuntime: what every backend of the game runs on, made in one place: the settings store
+// (writes of a frame committed together at its end), the engine with its UI and tween systems,
+// the scenes, the player's model, the ad network (the simulated one, as the command line or the
+// page says) and the photo gallery given to it. Nothing here knows whether a window, a page or
+// memory shows the frames: the backend sets the screen size and the draw device.
+//
+// Made after the content root is known and the app information (folders) is set; torn down in
+// the reverse order: the ad network, then the engine, then the store's last commit, the service
+// slots and the store.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace eng {
+class Engine;
+class SettingsStore;
+}  // namespace eng
+
+namespace platform {
+class PhotoGallery;
+}
+
+namespace app {
+
+class GameRuntime {
+ public:
+  GameRuntime(const std::filesystem::path& contentRoot, std::optional<uint64_t> seed,
+              std::shared_ptr<platform::PhotoGallery> gallery);
+  ~GameRuntime();
+  GameRuntime(const GameRuntime&) = delete;
+  GameRuntime& operator=(const GameRuntime&) = delete;
+
+  eng::Engine& engine() { return *engine_; }
+  eng::SettingsStore& store() { return *store_; }
+
+  // False, with one error line in the log, when a scene file of the game is not in `contentRoot`.
+  static bool ContentPresent(const std::filesystem::path& contentRoot);
+
+ private:
+  std::unique_ptr<eng::SettingsStore> store_;
+  std::unique_ptr<eng::Engine> engine_;
+};
+
+}  // namespace app
