@@ -312,7 +312,7 @@ void Engine::Step(float dt) {
   RunSystems(FramePhase::Draw);
   scheduler_.ResumeEndOfFrameWaits();
   ProcessDestroys();
-  if (pendingScene_ >= 0) {
+  if (pendingScene_ >= 0 && (!sceneReady_ || sceneReady_(pendingScene_))) {
     int n = pendingScene_;
     pendingScene_ = -1;
     PerformSceneLoad(n);

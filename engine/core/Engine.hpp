@@ -95,8 +95,14 @@ class Engine {
 
   // Scenes.
   void RegisterScene(int number, SceneLoader loader);
-  // Loads the scene at the end of the frame.
+  // Loads the scene at the end of the frame (at the end of a later frame while it is not ready).
   void LoadScene(int number);
+  // Until `ready(number)` is true, a requested load of that scene waits, asked again at the end
+  // of each frame: a backend that streams content in lets the player stay on the running scene
+  // until the next one's files are there. Unset: every scene is ready.
+  void SetSceneReadiness(std::function<bool(int)> ready) { sceneReady_ = std::move(ready); }
+  // The scene whose load was requested and has not happened yet, or -1.
+  int pendingScene() const { return pendingScene_; }
   int activeScene() const { return activeScene_; }
   // Fires after a loaded scene's objects exist and before their Start.
   Event<int> sceneLoaded;
@@ -192,6 +198,7 @@ class Engine {
   std::vector<std::pair<int, SceneLoader>> scenes_;
   int activeScene_ = -1;
   int pendingScene_ = -1;
+  std::function<bool(int)> sceneReady_;
 
   struct System {
     int id;

@@ -108,4 +108,27 @@ TEST_F(SceneTest, FailedLoadLeavesTheRunningSceneUntouched) {
   EXPECT_TRUE(h.log().Contains("Scene 7 is not registered; staying in the current scene"));
 }
 
+TEST_F(SceneTest, LoadWaitsUntilTheSceneIsReadyAndTheRunningSceneGoesOn) {
+  h.engine().RegisterScene(0, MakeScene("Menu"));
+  h.engine().RegisterScene(1, MakeScene("Game"));
+  bool gameReady = false;
+  h.engine().SetSceneReadiness([&](int n) { return n != 1 || gameReady; });
+  h.engine().LoadScene(0);
+  h.Step(2);
+  j.clear();
+
+  h.engine().LoadScene(1);
+  h.Step(3);
+  EXPECT_EQ(h.engine().activeScene(), 0);
+  EXPECT_EQ(h.engine().pendingScene(), 1);
+  EXPECT_EQ(j, (Journal{"Menu.Update", "Menu.Update", "Menu.Update"}));
+  j.clear();
+
+  gameReady = true;
+  h.Step();
+  EXPECT_EQ(h.engine().activeScene(), 1);
+  EXPECT_EQ(h.engine().pendingScene(), -1);
+  EXPECT_EQ(j, (Journal{"Menu.Update", "Menu.OnDisable", "Menu.OnDestroy", "Game.Awake", "Game.OnEnable"}));
+}
+
 }  // namespace
