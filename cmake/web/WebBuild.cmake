@@ -8,7 +8,8 @@
 #   cmake/web/third-party.txt).
 # - compat/libcxx-cxx20-standins comes first on the include path (see its README).
 # - Every target is built with wasm exceptions and tail calls (the routines' symmetric transfer
-#   needs them); the page tells a browser without them that it cannot run the game.
+#   needs them), and with wasm SIMD, which the pixel loops' vector types use (every browser with
+#   tail calls has it); the page tells a browser without them that it cannot run the game.
 set(WT_WEB_THIRD_PARTY "${PROJECT_BINARY_DIR}/third_party" CACHE PATH
     "Where scripts/web-third-party.sh unpacked the third-party sources")
 foreach(f zlib-1.2.13.dfsg/zlib.h libpng1.6-1.6.39/png.h sqlite-amalgamation/sqlite3.c)
@@ -18,8 +19,8 @@ foreach(f zlib-1.2.13.dfsg/zlib.h libpng1.6-1.6.39/png.h sqlite-amalgamation/sql
   endif()
 endforeach()
 
-add_compile_options(-fwasm-exceptions -mtail-call)
-add_link_options(-fwasm-exceptions -mtail-call)
+add_compile_options(-fwasm-exceptions -mtail-call -msimd128)
+add_link_options(-fwasm-exceptions -mtail-call -msimd128)
 
 set(WT_SDL2 "")  # no SDL in the browser: engine/web stands in for it
 

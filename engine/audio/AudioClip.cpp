@@ -1,15 +1,12 @@
 #include "engine/audio/AudioClip.hpp"
 
-#include <SDL.h>
-
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/audio/PcmConvert.hpp"
 #include "engine/audio/PcmWav.hpp"
+#include "engine/audio/WavDecoder.hpp"
 #include "engine/core/Log.hpp"
 
 namespace eng {
@@ -69,27 +66,15 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::span<const uint8_t> bytes, std::string name) {
-  if (auto pcm = ReadPcmWav(bytes))
-    return FromSamples(std::move(name), std::move(pcm->samples), pcm->rate, pcm->channels);
-  // Other kinds of WAV file go to SDL (which reads its hints: not while the window is being made).
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  SDL_AudioSpec spec{};
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
-    Log::Warning("AudioClip: cannot decode " + name + ": " + SDL_GetError());
-    return nullptr;
-  }
-  const PcmFormat from{spec.format, spec.channels, spec.freq};
-  auto pcm = ConvertPcm({buffer, length}, from, {AUDIO_S16SYS, spec.channels, spec.freq});
-  SDL_FreeWAV(buffer);
+  auto pcm = ReadPcmWav(bytes);
+  std::string error;
+  // Other kinds of WAV file go to the backend's decoder (SDL on the desktop).
+  if (!pcm) pcm = DecodeOtherWav(bytes, error);
   if (!pcm) {
-    Log::Warning("AudioClip: cannot convert " + name + ": " + SDL_GetError());
+    Log::Warning("AudioClip: cannot decode " + name + ": " + error);
     return nullptr;
   }
-  std::vector<int16_t> samples(pcm->size() / sizeof(int16_t));
-  std::memcpy(samples.data(), pcm->data(), samples.size() * sizeof(int16_t));
-  return FromSamples(std::move(name), std::move(samples), spec.freq, spec.channels);
+  return FromSamples(std::move(name), std::move(pcm->samples), pcm->rate, pcm->channels);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {

@@ -1,8 +1,9 @@
 // AudioClip: a decoded sound, as 16-bit interleaved samples with its rate and channel count.
 //
 // Clips are found by resource path: "sounds/click" is <content root>/sounds/click.wav
-// (the content root is Resources::Root()). WAV files of any format SDL reads (PCM of 8 to
-// 32 bits, float, ADPCM) are decoded; Ogg Vorbis files (.ogg) are found but not decoded yet
+// (the content root is Resources::Root()). WAV files of 8- or 16-bit PCM are decoded everywhere;
+// other kinds (PCM of 24 or 32 bits, float, ADPCM) where the backend has a decoder for them
+// (WavDecoder.hpp: the desktop's SDL). Ogg Vorbis files (.ogg) are found but not decoded yet
 // (a warning says so). A missing or broken file loads as no clip, with one log line.
 // Loaded clips are shared while anyone holds them. Safe to call from any thread.
 #pragma once

@@ -48,4 +48,10 @@ class AudioDevice {
   static VoiceId NewVoiceId();
 };
 
+// The device a program with sound uses, from the backend it is built with: SDL_mixer on the
+// desktop (SdlMixerAudioDevice.cpp), Web Audio in the browser (engine/web/WebAudioDevice.cpp).
+// Where none can be opened (headless machines, no sound card, a browser without Web Audio): one
+// log line and the null device.
+std::shared_ptr<AudioDevice> OpenAudioDeviceOrNull();
+
 }  // namespace eng

@@ -1,23 +1,22 @@
 #include "engine/audio/DeferredAudioDevice.hpp"
 
-#include <algorithm>
-#include <cmath>
+#include <chrono>
 
 namespace eng {
 
-float DeferredAudioDevice::Waiting::Elapsed() const {
-  const Clock::time_point now = paused ? pausedAt : Clock::now();
-  return std::chrono::duration<float>(now - started - pausedFor).count() * settings.pitch;
+double DeferredAudioDevice::Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void DeferredAudioDevice::Attach(std::shared_ptr<AudioDevice> device) {
   if (device_ || !device) return;
   device_ = std::move(device);
+  const double now = Now();
   for (auto& [id, v] : waiting_) {
-    if (v.Ended()) continue;  // a one-shot sound that is over is not heard late
+    if (v.timeline.Ended(now)) continue;  // a one-shot sound that is over is not heard late
     const VoiceId real = device_->Play(v.clip, v.settings);
     if (real == 0) continue;
-    if (v.paused) device_->Pause(real);
+    if (v.timeline.paused()) device_->Pause(real);
     real_[id] = real;
   }
   waiting_.clear();
@@ -35,7 +34,7 @@ VoiceId DeferredAudioDevice::Play(const std::shared_ptr<AudioClip>& clip, const 
   v.clip = clip;
   v.settings = settings;
   if (v.settings.pitch <= 0) v.settings.pitch = 1;
-  v.started = Clock::now();
+  v.timeline = VoiceTimeline(Now(), clip->length(), v.settings.pitch, v.settings.loop);
   const VoiceId id = NewVoiceId();
   waiting_[id] = std::move(v);
   return id;
@@ -53,17 +52,13 @@ void DeferredAudioDevice::Stop(VoiceId voice) {
 void DeferredAudioDevice::Pause(VoiceId voice) {
   if (device_) return device_->Pause(Real(voice));
   const auto it = waiting_.find(voice);
-  if (it == waiting_.end() || it->second.paused) return;
-  it->second.paused = true;
-  it->second.pausedAt = Clock::now();
+  if (it != waiting_.end()) it->second.timeline.Pause(Now());
 }
 
 void DeferredAudioDevice::Resume(VoiceId voice) {
   if (device_) return device_->Resume(Real(voice));
   const auto it = waiting_.find(voice);
-  if (it == waiting_.end() || !it->second.paused) return;
-  it->second.paused = false;
-  it->second.pausedFor += Clock::now() - it->second.pausedAt;
+  if (it != waiting_.end()) it->second.timeline.Resume(Now());
 }
 
 void DeferredAudioDevice::Update(VoiceId voice, const VoiceSettings& settings) {
@@ -79,17 +74,13 @@ void DeferredAudioDevice::Update(VoiceId voice, const VoiceSettings& settings) {
 bool DeferredAudioDevice::IsPlaying(VoiceId voice) const {
   if (device_) return device_->IsPlaying(Real(voice));
   const auto it = waiting_.find(voice);
-  return it != waiting_.end() && !it->second.paused && !it->second.Ended();
+  return it != waiting_.end() && !it->second.timeline.paused() && !it->second.timeline.Ended(Now());
 }
 
 float DeferredAudioDevice::Time(VoiceId voice) const {
   if (device_) return device_->Time(Real(voice));
   const auto it = waiting_.find(voice);
-  if (it == waiting_.end() || it->second.Ended()) return 0;
-  const float t = it->second.Elapsed();
-  const float length = it->second.clip->length();
-  if (it->second.settings.loop && length > 0) return std::fmod(t, length);
-  return std::min(t, length);
+  return it != waiting_.end() ? float(it->second.timeline.Position(Now())) : 0.0f;
 }
 
 }  // namespace eng

@@ -8,11 +8,11 @@
 // pitch), as a device would.
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/VoiceTimeline.hpp"
 
 namespace eng {
 
@@ -31,18 +31,13 @@ class DeferredAudioDevice final : public AudioDevice {
   float Time(VoiceId voice) const override;
 
  private:
-  using Clock = std::chrono::steady_clock;
   struct Waiting {
     std::shared_ptr<AudioClip> clip;
     VoiceSettings settings;
-    Clock::time_point started;
-    Clock::duration pausedFor{};
-    Clock::time_point pausedAt;
-    bool paused = false;
-    // Seconds into the clip (its own time), unbounded.
-    float Elapsed() const;
-    bool Ended() const { return !settings.loop && Elapsed() >= clip->length(); }
+    VoiceTimeline timeline;
   };
+  // Seconds on the steady clock.
+  static double Now();
   // The attached device's id for one of ours (ids it gave itself pass through unchanged).
   VoiceId Real(VoiceId voice) const;
 

@@ -2,7 +2,7 @@
 // the game ships), read here rather than by SDL. SDL 2 reads its table of hints while it decodes a
 // WAV file, and that table is not safe to read while another thread starts SDL's video: start-up
 // loads the first scene's sounds beside the window being made. Other kinds of WAV file (ADPCM,
-// float, 24 bits...) are left to SDL.
+// float, 24 bits...) are left to the backend's decoder (WavDecoder.hpp).
 #pragma once
 
 #include <cstdint>

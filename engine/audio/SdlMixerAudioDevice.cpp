@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/MixerLibrary.hpp"
 #include "engine/audio/NullAudioDevice.hpp"
-#include "engine/audio/PcmConvert.hpp"
+#include "engine/audio/SdlMixerLibrary.hpp"
+#include "engine/audio/SdlPcmConvert.hpp"
+#include "engine/audio/StereoGains.hpp"
 #include "engine/core/Log.hpp"
 
 namespace eng {
@@ -18,8 +19,8 @@ constexpr int kRate = 44100;
 constexpr int kChunkSamples = 1024;
 
 // The loaded library: every caller below runs after Open found it.
-const MixerLibrary& Mix() {
-  return *MixerLibrary::Get();
+const SdlMixerLibrary& Mix() {
+  return *SdlMixerLibrary::Get();
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ std::shared_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string* why)
     return nullptr;
   };
   std::string missing;
-  if (!MixerLibrary::Get(&missing)) {
+  if (!SdlMixerLibrary::Get(&missing)) {
     if (why) *why = "mixer library: " + missing;
     return nullptr;
   }
@@ -55,6 +56,10 @@ std::shared_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open(std::string* why)
   Mix().QuerySpec(&rate, &format, &channels);
   Mix().AllocateChannels(kFirstChannels);
   return std::shared_ptr<SdlMixerAudioDevice>(new SdlMixerAudioDevice(rate, format, channels));
+}
+
+double SdlMixerAudioDevice::Now() {
+  return double(SDL_GetTicks64()) / 1000.0;
 }
 
 SdlMixerAudioDevice::SdlMixerAudioDevice(int rate, uint16_t format, int channels)
@@ -114,7 +119,7 @@ int SdlMixerAudioDevice::FreeChannel() {
   // Voices that have ended give their channel back.
   std::erase_if(voices_, [this](const auto& e) {
     const Voice& v = e.second;
-    const bool over = !Owns(e.first, v) || (!v.paused && !Mix().Playing(v.channel));
+    const bool over = !Owns(e.first, v) || (!v.timeline.paused() && !Mix().Playing(v.channel));
     if (over && Owns(e.first, v)) channelOwner_[size_t(v.channel)] = 0;
     return over;
   });
@@ -127,12 +132,9 @@ int SdlMixerAudioDevice::FreeChannel() {
 }
 
 void SdlMixerAudioDevice::ApplyMix(const Voice& v) const {
-  const float volume = v.settings.mute ? 0.0f : std::clamp(v.settings.volume, 0.0f, 1.0f);
-  Mix().Volume(v.channel, int(std::lround(volume * MIX_MAX_VOLUME)));
-  const float pan = std::clamp(v.settings.pan, -1.0f, 1.0f);
-  const auto left = Uint8(std::lround(255 * (pan > 0 ? 1 - pan : 1.0f)));
-  const auto right = Uint8(std::lround(255 * (pan < 0 ? 1 + pan : 1.0f)));
-  Mix().SetPanning(v.channel, left, right);
+  Mix().Volume(v.channel, int(std::lround(AudibleVolume(v.settings) * MIX_MAX_VOLUME)));
+  const StereoGains sides = StereoGains::OfPan(v.settings.pan);
+  Mix().SetPanning(v.channel, Uint8(std::lround(255 * sides.left)), Uint8(std::lround(255 * sides.right)));
 }
 
 VoiceId SdlMixerAudioDevice::Play(const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings) {
@@ -146,8 +148,7 @@ VoiceId SdlMixerAudioDevice::Play(const std::shared_ptr<AudioClip>& clip, const 
   v.chunk = chunk;
   v.settings = settings;
   v.settings.pitch = pitch;
-  v.length = clip->length();
-  v.startedMs = SDL_GetTicks64();
+  v.timeline = VoiceTimeline(Now(), clip->length(), pitch, settings.loop);
   ApplyMix(v);
   if (Mix().PlayChannel(channel, chunk->chunk, settings.loop ? -1 : 0) < 0) {
     Log::Warning("Audio: cannot play " + clip->name() + ": " + SDL_GetError());
@@ -169,18 +170,16 @@ void SdlMixerAudioDevice::Stop(VoiceId voice) {
 
 void SdlMixerAudioDevice::Pause(VoiceId voice) {
   Voice* v = Find(voice);
-  if (!v || v->paused) return;
+  if (!v || v->timeline.paused()) return;
   Mix().Pause(v->channel);
-  v->paused = true;
-  v->pauseStartMs = SDL_GetTicks64();
+  v->timeline.Pause(Now());
 }
 
 void SdlMixerAudioDevice::Resume(VoiceId voice) {
   Voice* v = Find(voice);
-  if (!v || !v->paused) return;
+  if (!v || !v->timeline.paused()) return;
   Mix().Resume(v->channel);
-  v->paused = false;
-  v->pausedMs += SDL_GetTicks64() - v->pauseStartMs;
+  v->timeline.Resume(Now());
 }
 
 void SdlMixerAudioDevice::Update(VoiceId voice, const VoiceSettings& settings) {
@@ -195,16 +194,13 @@ void SdlMixerAudioDevice::Update(VoiceId voice, const VoiceSettings& settings) {
 
 bool SdlMixerAudioDevice::IsPlaying(VoiceId voice) const {
   const Voice* v = Find(voice);
-  return v && !v->paused && Mix().Playing(v->channel);
+  return v && !v->timeline.paused() && Mix().Playing(v->channel);
 }
 
 float SdlMixerAudioDevice::Time(VoiceId voice) const {
   const Voice* v = Find(voice);
-  if (!v || (!v->paused && !Mix().Playing(v->channel))) return 0;
-  const uint64_t now = v->paused ? v->pauseStartMs : SDL_GetTicks64();
-  const float t = float(double(now - v->startedMs - v->pausedMs) / 1000.0) * v->settings.pitch;
-  if (v->settings.loop && v->length > 0) return std::fmod(t, v->length);
-  return std::min(t, v->length);
+  if (!v || (!v->timeline.paused() && !Mix().Playing(v->channel))) return 0;
+  return float(v->timeline.Position(Now()));
 }
 
 std::shared_ptr<AudioDevice> OpenAudioDeviceOrNull() {

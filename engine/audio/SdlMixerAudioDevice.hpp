@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.hpp"
+#include "engine/audio/VoiceTimeline.hpp"
 
 struct Mix_Chunk;
 
@@ -41,12 +42,10 @@ class SdlMixerAudioDevice final : public AudioDevice {
     int channel = -1;
     std::shared_ptr<Chunk> chunk;
     VoiceSettings settings;
-    float length = 0;
-    uint64_t startedMs = 0;
-    uint64_t pausedMs = 0;  // total time spent paused
-    uint64_t pauseStartMs = 0;
-    bool paused = false;
+    VoiceTimeline timeline;  // on SDL's clock
   };
+  // Seconds on SDL's clock.
+  static double Now();
   SdlMixerAudioDevice(int rate, uint16_t format, int channels);
   std::shared_ptr<Chunk> ChunkFor(const std::shared_ptr<AudioClip>& clip, float pitch);
   int FreeChannel();
@@ -62,9 +61,5 @@ class SdlMixerAudioDevice final : public AudioDevice {
   std::unordered_map<VoiceId, Voice> voices_;
   std::vector<std::shared_ptr<Chunk>> chunks_;
 };
-
-// The device a program with sound uses: SDL_mixer if a sound device can be opened, otherwise
-// (headless machines, no sound card) one log line and the null device.
-std::shared_ptr<AudioDevice> OpenAudioDeviceOrNull();
 
 }  // namespace eng

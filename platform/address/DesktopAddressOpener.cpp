@@ -2,13 +2,14 @@
 
 #include "engine/core/Log.hpp"
 #include "platform/address/StoreLinks.hpp"
-#include "platform/process/ProcessLauncher.hpp"
+#include "platform/process/DesktopProcessLauncher.hpp"
 
 namespace platform {
 namespace {
 
 bool DesktopHasHandler(const std::string& scheme) {
-  auto answer = ProcessLauncher::Run({"xdg-mime", "query", "default", "x-scheme-handler/" + scheme}, 3.0);
+  auto answer =
+      DesktopProcessLauncher::Run({"xdg-mime", "query", "default", "x-scheme-handler/" + scheme}, 3.0);
   if (!answer) return false;
   return answer->find(".desktop") != std::string::npos;
 }
@@ -17,7 +18,7 @@ bool DesktopHasHandler(const std::string& scheme) {
 
 DesktopAddressOpener::DesktopAddressOpener()
     : DesktopAddressOpener([](const std::vector<std::string>& argv,
-                              std::string* error) { return ProcessLauncher::Start(argv, error); },
+                              std::string* error) { return DesktopProcessLauncher::Start(argv, error); },
                            DesktopHasHandler) {}
 
 DesktopAddressOpener::DesktopAddressOpener(Starter start, HandlerQuery hasHandler)

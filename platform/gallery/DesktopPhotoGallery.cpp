@@ -9,17 +9,9 @@
 
 namespace platform {
 
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\0') == std::string::npos;
-}
-
 bool DesktopPhotoGallery::Save(const eng::Texture& picture, const std::string& album,
                                const std::string& fileName) {
-  if (!IsPlainName(album) || !IsPlainName(fileName)) {
-    eng::Log::Warning("Photo gallery: refused the name '" + album + "/" + fileName + "'");
-    return false;
-  }
+  if (!IsAlbumAndFileName(album, fileName)) return false;
   const std::filesystem::path folder = eng::AppInfo::PicturesDir() / album;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

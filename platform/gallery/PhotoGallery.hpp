@@ -21,5 +21,8 @@ class PhotoGallery {
 // True for a name that is one plain file or folder name: not empty, not "." or "..", no '/' and
 // no NUL.
 bool IsPlainName(const std::string& name);
+// True when `album` and `fileName` are both plain names; otherwise logs that the gallery refused
+// them. Every gallery checks its names with this before it saves anything.
+bool IsAlbumAndFileName(const std::string& album, const std::string& fileName);
 
 }  // namespace platform

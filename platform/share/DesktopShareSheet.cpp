@@ -3,14 +3,14 @@
 #include <system_error>
 
 #include "engine/core/Log.hpp"
-#include "platform/process/ProcessLauncher.hpp"
+#include "platform/process/DesktopProcessLauncher.hpp"
 
 namespace platform {
 
 DesktopShareSheet::DesktopShareSheet()
     : DesktopShareSheet([](const std::vector<std::string>& argv,
-                           std::string* error) { return ProcessLauncher::Start(argv, error); },
-                        ProcessLauncher::IsAvailable) {}
+                           std::string* error) { return DesktopProcessLauncher::Start(argv, error); },
+                        DesktopProcessLauncher::IsAvailable) {}
 
 DesktopShareSheet::DesktopShareSheet(Starter start, Available available)
     : start_(std::move(start)), available_(std::move(available)) {}

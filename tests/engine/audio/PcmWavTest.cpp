@@ -1,32 +1,22 @@
 // WAV files read without SDL give the samples SDL gives (8-bit ones widened exactly, v - 128
-// times 256); what is not plain PCM is left to SDL.
+// times 256); what is not plain PCM is left to the desktop's decoder, SDL's.
 #include "engine/audio/PcmWav.hpp"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
-#include "engine/audio/PcmConvert.hpp"
+#include "engine/audio/WavDecoder.hpp"
 #include "tests/engine/audio/AudioTestSupport.hpp"
 
 namespace {
 
 // What SDL decodes the file to, as 16-bit samples.
 std::vector<int16_t> SdlSamples(const std::vector<uint8_t>& file) {
-  SDL_AudioSpec spec{};
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1, &spec, &buffer, &length))
-    return {};
-  auto pcm = eng::ConvertPcm({buffer, length}, {spec.format, spec.channels, spec.freq},
-                             {AUDIO_S16SYS, spec.channels, spec.freq});
-  SDL_FreeWAV(buffer);
-  std::vector<int16_t> out(pcm ? pcm->size() / 2 : 0);
-  if (pcm) std::memcpy(out.data(), pcm->data(), out.size() * 2);
-  return out;
+  std::string error;
+  auto pcm = eng::DecodeOtherWav(file, error);
+  return pcm ? pcm->samples : std::vector<int16_t>{};
 }
 
 TEST(PcmWav, ReadsWhatSdlReadsAndLeavesTheRestToIt) {
@@ -59,6 +49,30 @@ TEST(PcmWav, ReadsWhatSdlReadsAndLeavesTheRestToIt) {
   adpcm[20] = 2;  // format 2: Microsoft ADPCM
   EXPECT_FALSE(eng::ReadPcmWav(adpcm));
   EXPECT_FALSE(eng::ReadPcmWav(std::vector<uint8_t>{'R', 'I', 'F', 'F', 1, 2, 3}));
+}
+
+// 24- and 32-bit PCM and ADPCM are not PcmWav's: clips of them come from SDL, and a file SDL
+// cannot read either is refused with its reason.
+TEST(PcmWav, OtherKindsOfWavBecomeClipsThroughSdl) {
+  auto wide = audio_test::MakeWav(11025, 2, 32, 40);
+  const size_t data = wide.size() - 40 * 2 * 4;
+  wide[data + 3] = 0x40;  // the first sample: 0x40000000, a quarter of full scale in 16 bits
+  ASSERT_FALSE(eng::ReadPcmWav(wide));
+  testing_support::Harness h;
+  auto clip = eng::AudioClip::FromWav(wide, "wide");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->sampleRate(), 11025);
+  EXPECT_EQ(clip->channels(), 2);
+  EXPECT_EQ(clip->frames(), 40u);
+  EXPECT_EQ(clip->samples()[0], 0x4000);
+
+  auto adpcm = audio_test::MakeWav(8000, 1, 16, 10);
+  adpcm[20] = 2;  // Microsoft ADPCM, with none of the format's coefficients
+  EXPECT_EQ(eng::AudioClip::FromWav(adpcm, "adpcm"), nullptr);
+  ASSERT_EQ(h.log().Texts().size(), 1u);
+  EXPECT_TRUE(h.log().Texts()[0].starts_with("AudioClip: cannot decode adpcm: ")) << h.log().Texts()[0];
+  EXPECT_GT(h.log().Texts()[0].size(), std::string("AudioClip: cannot decode adpcm: ").size())
+      << "the reason follows";
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "engine/audio/MixerLibrary.hpp"
 #include "engine/audio/NullAudioDevice.hpp"
+#include "engine/audio/SdlMixerLibrary.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -70,15 +70,15 @@ TEST_F(SdlMixerAudioDeviceTest, WithoutASoundDeviceTheGameFallsBackToSilenceWith
 
 // SDL2_mixer is loaded when the sound device first opens: a machine without it, or with a
 // library that lacks a function the device calls, gets a reason instead of a crash.
-TEST(MixerLibrary, AMissingOrIncompleteLibraryIsRefusedWithTheReason) {
+TEST(SdlMixerLibrary, AMissingOrIncompleteLibraryIsRefusedWithTheReason) {
   std::string why;
-  EXPECT_FALSE(eng::MixerLibrary::Load("libSDL2_mixer-not-installed.so.0", why));
+  EXPECT_FALSE(eng::SdlMixerLibrary::Load("libSDL2_mixer-not-installed.so.0", why));
   EXPECT_NE(why.find("libSDL2_mixer-not-installed.so.0"), std::string::npos) << why;
   // SDL itself is there but has none of the mixer's functions.
-  EXPECT_FALSE(eng::MixerLibrary::Load("libSDL2-2.0.so.0", why));
+  EXPECT_FALSE(eng::SdlMixerLibrary::Load("libSDL2-2.0.so.0", why));
   EXPECT_EQ(why, "libSDL2-2.0.so.0: no Mix_OpenAudio");
   // The installed one has them all.
-  const eng::MixerLibrary* installed = eng::MixerLibrary::Get(&why);
+  const eng::SdlMixerLibrary* installed = eng::SdlMixerLibrary::Get(&why);
   ASSERT_NE(installed, nullptr) << why;
   EXPECT_NE(installed->SetPanning, nullptr);
 }

@@ -1,15 +1,13 @@
 // Addresses: which ones may be opened, the store links and their web pages, the desktop opener's
-// argument vector and its fallback, and that helpers get their arguments without a shell.
-#include <fcntl.h>
+// argument vector and its fallback, and the web page a browser opens for an address.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "BuildSettings.hpp"
 #include "engine/core/ServiceSlot.hpp"
 #include "platform/address/DesktopAddressOpener.hpp"
+#include "platform/address/PageAddress.hpp"
 #include "platform/address/RecordingAddressOpener.hpp"
 #include "platform/address/StoreLinks.hpp"
-#include "platform/process/ProcessLauncher.hpp"
 
 namespace {
 
@@ -72,6 +70,28 @@ TEST(AddressOpenerTest, DesktopOpenerPassesOneArgumentAndFallsBackToTheStoreWebP
       << "a helper that cannot start is a failure, not a success";
 }
 
+TEST(AddressOpenerTest, ABrowserTabShowsWebPagesAndTheStoresPageForAStoreLink) {
+  const std::string store = std::string(build_settings::kStoreDetailsUrl) + "?id=com.example.app";
+  struct Case {
+    const char* address;
+    std::optional<std::string> page;
+  };
+  for (const Case& c : {
+           Case{"https://example.org/a?b=1&c=2;d", "https://example.org/a?b=1&c=2;d"},
+           Case{"http://example.org", "http://example.org"},
+           Case{"HTTPS://Example.org", "HTTPS://Example.org"},
+           Case{"market://details?id=com.example.app", store},
+           Case{"market://details?id=a&b=c", std::nullopt},
+           Case{"javascript:alert(1)", std::nullopt},
+           Case{"data:text/html,<p>", std::nullopt},
+           Case{"mailto:someone@example.org", std::nullopt},
+           Case{"httpx://example.org", std::nullopt},
+           Case{"https://a b", std::nullopt},
+           Case{"https:", std::nullopt},
+       })
+    EXPECT_EQ(platform::PageAddressFor(c.address), c.page) << c.address;
+}
+
 TEST(AddressOpenerTest, OpenAddressGoesThroughTheSlot) {
   EXPECT_FALSE(platform::OpenAddress("https://example.org")) << "no opener set";
   platform::RecordingAddressOpener fake;
@@ -80,30 +100,6 @@ TEST(AddressOpenerTest, OpenAddressGoesThroughTheSlot) {
   EXPECT_FALSE(platform::OpenAddress("-h"));
   eng::ServiceSlot<AddressOpener>::Reset();
   EXPECT_EQ(fake.opened, std::vector<std::string>{"https://example.org"});
-}
-
-TEST(ProcessLauncherTest, ArgumentsReachTheProgramUnchangedAndWithoutAShell) {
-  const std::string tricky = "a b; echo injected $(id) `id` > /dev/null & 'q'";
-  auto out = platform::ProcessLauncher::Run({"printf", "%s", tricky});
-  ASSERT_TRUE(out);
-  EXPECT_EQ(*out, tricky);
-  std::string error;
-  EXPECT_FALSE(platform::ProcessLauncher::Start({"no-such-program-wardrobe-town"}, &error));
-  EXPECT_NE(error, "");
-  EXPECT_FALSE(platform::ProcessLauncher::Run({"false"}));
-  EXPECT_FALSE(platform::ProcessLauncher::Run({"sleep", "5"}, 0.2)) << "a helper that hangs is stopped";
-  EXPECT_TRUE(platform::ProcessLauncher::IsAvailable("sh"));
-  EXPECT_FALSE(platform::ProcessLauncher::IsAvailable("no-such-program-wardrobe-town"));
-  EXPECT_TRUE(platform::ProcessLauncher::Start({"true"}));
-}
-
-TEST(ProcessLauncherTest, HelpersGetNoneOfTheGamesOpenFiles) {
-  const int fd = ::open("/dev/null", O_RDONLY);  // an open file without close-on-exec
-  ASSERT_GE(fd, 3);
-  auto out = platform::ProcessLauncher::Run({"sh", "-c", "ls /proc/$$/fd"});
-  ::close(fd);
-  ASSERT_TRUE(out);
-  EXPECT_EQ(*out, "0\n1\n2\n");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/audio/MixerLibrary.hpp"
+#include "engine/audio/SdlMixerLibrary.hpp"
 
 #include <SDL.h>
 
@@ -12,19 +12,19 @@ namespace {
 constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
 
 struct Loaded {
-  std::optional<MixerLibrary> library;
+  std::optional<SdlMixerLibrary> library;
   std::string why;
 };
 
 }  // namespace
 
-std::optional<MixerLibrary> MixerLibrary::Load(const char* file, std::string& why) {
+std::optional<SdlMixerLibrary> SdlMixerLibrary::Load(const char* file, std::string& why) {
   void* handle = SDL_LoadObject(file);
   if (!handle) {
     why = std::string(file) + ": " + SDL_GetError();
     return std::nullopt;
   }
-  MixerLibrary m{};
+  SdlMixerLibrary m{};
   bool complete = true;
   auto take = [&](auto& slot, const char* name) {
     slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(SDL_LoadFunction(handle, name));
@@ -43,7 +43,7 @@ std::optional<MixerLibrary> MixerLibrary::Load(const char* file, std::string& wh
   return m;  // the handle stays open for the program's life
 }
 
-const MixerLibrary* MixerLibrary::Get(std::string* why) {
+const SdlMixerLibrary* SdlMixerLibrary::Get(std::string* why) {
   static const Loaded loaded = [] {
     Loaded out;
     out.library = Load(kLibrary, out.why);

@@ -1,4 +1,4 @@
-#include "engine/audio/PcmConvert.hpp"
+#include "engine/audio/SdlPcmConvert.hpp"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "platform/process/ProcessLauncher.hpp"
+#include "platform/process/DesktopProcessLauncher.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -55,7 +55,7 @@ pid_t Spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* ac
 
 }  // namespace
 
-void ProcessLauncher::ReapFinished() {
+void DesktopProcessLauncher::ReapFinished() {
   auto& children = Children();
   std::erase_if(children, [](pid_t pid) {
     int status = 0;
@@ -64,7 +64,7 @@ void ProcessLauncher::ReapFinished() {
   });
 }
 
-bool ProcessLauncher::Start(const std::vector<std::string>& argv, std::string* error) {
+bool DesktopProcessLauncher::Start(const std::vector<std::string>& argv, std::string* error) {
   ReapFinished();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -78,8 +78,8 @@ bool ProcessLauncher::Start(const std::vector<std::string>& argv, std::string* e
   return true;
 }
 
-std::optional<std::string> ProcessLauncher::Run(const std::vector<std::string>& argv, double timeoutSeconds,
-                                                std::string* error) {
+std::optional<std::string> DesktopProcessLauncher::Run(const std::vector<std::string>& argv,
+                                                       double timeoutSeconds, std::string* error) {
   ReapFinished();
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
@@ -139,7 +139,7 @@ std::optional<std::string> ProcessLauncher::Run(const std::vector<std::string>& 
   return out;
 }
 
-bool ProcessLauncher::IsAvailable(const std::string& program) {
+bool DesktopProcessLauncher::IsAvailable(const std::string& program) {
   if (program.empty()) return false;
   auto executable = [](const std::string& path) {
     struct stat info {};

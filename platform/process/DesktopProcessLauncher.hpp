@@ -1,7 +1,8 @@
-// ProcessLauncher: starts desktop helper programs (xdg-open, xdg-email, xdg-mime) from an argument
-// vector, never through a shell, so an address or a file name is always one argument and can't
-// change what runs. Programs are looked up in PATH. Children that have ended are reaped at each
-// call, so the game leaves no zombie processes behind. Main thread only.
+// DesktopProcessLauncher: starts desktop helper programs (xdg-open, xdg-email, xdg-mime) from an
+// argument vector, never through a shell, so an address or a file name is always one argument and
+// can't change what runs. Programs are looked up in PATH. Children that have ended are reaped at
+// each call, so the game leaves no zombie processes behind. Main thread only. Desktop only: a page
+// in a browser has no programs to start.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,7 @@
 
 namespace platform {
 
-class ProcessLauncher {
+class DesktopProcessLauncher {
  public:
   // Starts `argv` (argv[0] is the program) without waiting for it. False with a reason when the
   // program could not be started.

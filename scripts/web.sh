@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The game in a browser: installs what is needed (scripts/setup.sh), builds the content and the
+# native game that traces it (build/), fetches and builds the third-party libraries for wasm
+# (build-web/third_party), builds the wasm game (cmake --preset web, build-web/) and puts the
+# site together in build-web/site/ (index.html beside everything it loads). Then serves it on
+# http://localhost:8000/ (PORT to change it), unless --build-only is given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_only=0
+for arg in "$@"; do
+  case "$arg" in
+    --build-only) build_only=1 ;;
+    *) echo "usage: scripts/web.sh [--build-only]" >&2; exit 2 ;;
+  esac
+done
+
+bash scripts/setup.sh
+jobs=${WT_JOBS:-$(nproc 2>/dev/null || echo 2)}
+[ "$jobs" -gt 8 ] && jobs=8
+# emscripten's optimiser needs Debian's acorn, which a Node.js of another origin does not look for.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# The content is made by the native build's art generator; the native game traces which files
+# each scene reads.
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" --target wardrobe-town content_art content_scenes content_icon
+
+bash scripts/web-third-party.sh build-web/third_party
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site"
+cp web/index.html web/app.js web/page.css web/content.js "$site/"
+cp build-web/app/web/wardrobe-town.js build-web/app/web/wardrobe-town.wasm "$site/"
+node tools/web/pack-content.mjs build/content "$site" --game build/app/wardrobe-town
+echo "The site is in $site"
+
+if [ "$build_only" = 1 ]; then
+  exit 0
+fi
+exec node tools/web/serve.mjs "$site" --port "${PORT:-8000}"

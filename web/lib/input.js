@@ -1,0 +1,71 @@
+// The page's input for the game (engine/web/WebInput.cpp): Pointer Events on the canvas (the
+// mouse and the first finger; other fingers ignored), the wheel, and Escape as the back key.
+// The browser's back button is the page's (web/app.js), which calls wt_input_back too.
+mergeInto(LibraryManager.library, {
+  wt_input_listen: function () {
+    var canvas = Module['canvas'];
+    var active = null; // pointerId of the pointer the game follows
+    function toCanvas(e) {
+      var r = canvas.getBoundingClientRect();
+      return [
+        ((e.clientX - r.left) * canvas.width) / Math.max(r.width, 1),
+        ((e.clientY - r.top) * canvas.height) / Math.max(r.height, 1),
+      ];
+    }
+    function send(type, e) {
+      var p = toCanvas(e);
+      Module['_wt_input_pointer'](type, p[0], p[1]);
+    }
+    canvas.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      if (active !== null || !e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      active = e.pointerId;
+      try {
+        canvas.setPointerCapture(e.pointerId);
+      } catch (err) {}
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      if (e.pointerId !== active) return;
+      e.preventDefault();
+      // Coalesced events keep a fast finger's path (a drag through a list).
+      var list = e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+      if (!list.length) list = [e];
+      for (var i = 0; i < list.length; ++i) send(1, list[i]);
+    });
+    function up(e) {
+      if (e.pointerId !== active) return;
+      e.preventDefault();
+      active = null;
+      send(2, e);
+    }
+    canvas.addEventListener('pointerup', up);
+    canvas.addEventListener('pointercancel', up);
+    canvas.addEventListener(
+      'wheel',
+      function (e) {
+        e.preventDefault();
+        var p = toCanvas(e);
+        // A notch is about 100 CSS pixels of scrolling; lines count as a third of one.
+        var scale = e.deltaMode === 1 ? 1 / 3 : e.deltaMode === 2 ? 3 : 1 / 100;
+        Module['_wt_input_scroll'](p[0], p[1], -e.deltaX * scale, -e.deltaY * scale);
+      },
+      { passive: false }
+    );
+    canvas.addEventListener('contextmenu', function (e) {
+      e.preventDefault();
+    });
+    window.addEventListener('keydown', function (e) {
+      if (e.key === 'Escape' && !e.repeat) {
+        e.preventDefault();
+        Module['_wt_input_back'](1);
+      }
+    });
+    window.addEventListener('keyup', function (e) {
+      if (e.key === 'Escape') {
+        e.preventDefault();
+        Module['_wt_input_back'](0);
+      }
+    });
+  },
+});
