@@ -115,10 +115,21 @@
     return;
   }
 
-  if ('serviceWorker' in navigator) {
+  // The service worker keeps the game for offline play. It is registered once the first frame is
+  // shown, so that what it fetches does not compete with what the first frame needs.
+  // Resolves once the worker controls the page (so that the rest of the content, fetched through
+  // it, is kept as it arrives), or after a few seconds without it.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return Promise.resolve();
+    var controlled = new Promise(function (resolve) {
+      if (navigator.serviceWorker.controller) return resolve();
+      navigator.serviceWorker.addEventListener('controllerchange', resolve);
+      setTimeout(resolve, 4000);
+    });
     navigator.serviceWorker.register('sw.js').catch(function (e) {
       log('Offline play is not available: ' + e);
     });
+    return controlled;
   }
 
   // ---- layout: the largest 9:16 rectangle of device pixels, centred ------------------------
@@ -358,9 +369,10 @@
       },
       firstFrame: function () {
         loading.hidden = true;
-        log('Page: first frame shown');
+        wardrobe.firstFrameMs = performance.now();
+        log('Page: first frame shown after ' + Math.round(wardrobe.firstFrameMs) + ' ms');
         readyResolve();
-        fetchRest();
+        keepForOffline().then(fetchRest);
       },
       quit: function () {
         quitting = true;

@@ -1,7 +1,5 @@
 #include "engine/render/TextRenderer.hpp"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -17,7 +15,7 @@ constexpr size_t kCacheLimit = 256;
 struct Piece {
   std::string text;
   const TextStyle* style;
-  TTF_Font* font;
+  FontFace* font;
   int x = 0, width = 0;
 };
 
@@ -69,37 +67,29 @@ void TextRenderer::FrameDrawn() {
   if (sharedInstance) sharedInstance->evicted_.clear();
 }
 
-TextRenderer::TextRenderer() {
-  if (TTF_WasInit() || TTF_Init() == 0) {
+TextRenderer::TextRenderer() : rasterizer_(MakeFontRasterizer()) {
+  std::string error;
+  if (rasterizer_->Start(error)) {
     initialised_ = true;
   } else {
-    Log::Warning(std::string("Text: the font library did not start: ") + TTF_GetError());
+    Log::Warning("Text: the font library did not start: " + error);
   }
 }
 
-TextRenderer::~TextRenderer() {
-  // Fonts belong to the font library; if someone shut it down already they are gone with it.
-  if (!TTF_WasInit()) return;
-  for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(static_cast<TTF_Font*>(f));
-}
+TextRenderer::~TextRenderer() = default;
 
-void* TextRenderer::Font(int pixels, bool bold, bool italic) {
+FontFace* TextRenderer::Font(int pixels, bool bold, bool italic) {
   if (!initialised_) return nullptr;
   const int key = pixels * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(kFontPath, pixels);
+  if (it != fonts_.end()) return it->second.get();
+  std::string error;
+  std::unique_ptr<FontFace> f = rasterizer_->Open(pixels, bold, italic, error);
   if (!f) {
-    if (!warned_)
-      Log::Warning(std::string("Text: cannot open the font ") + kFontPath + ": " + TTF_GetError());
+    if (!warned_) Log::Warning("Text: cannot open the font " + rasterizer_->fontPath() + ": " + error);
     warned_ = true;
-  } else {
-    TTF_SetFontStyle(f, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   }
-  fonts_[key] = f;
-  return f;
+  return (fonts_[key] = std::move(f)).get();
 }
 
 bool TextRenderer::available() {
@@ -112,15 +102,9 @@ TextRenderer::Layout TextRenderer::LayoutText(const TextRequest& req) {
   const float ps = req.pixelScale > 0 ? req.pixelScale : 1.0f;
   const int boxW = req.box.x > 0 ? static_cast<int>(std::floor(req.box.x * ps + 0.5f)) : 0;
   const int boxH = req.box.y > 0 ? static_cast<int>(std::floor(req.box.y * ps + 0.5f)) : 0;
-  TTF_Font* baseFont =
-      static_cast<TTF_Font*>(Font(ToPixels(req.style.size, ps), req.style.bold, req.style.italic));
+  FontFace* baseFont = Font(ToPixels(req.style.size, ps), req.style.bold, req.style.italic);
   if (!baseFont) return L;
 
-  auto measure = [](TTF_Font* f, const std::string& s) {
-    int w = 0, h = 0;
-    TTF_SizeUTF8(f, s.c_str(), &w, &h);
-    return w;
-  };
   Line line;
   int penX = 0;
   std::vector<Piece> word;
@@ -144,8 +128,7 @@ TextRenderer::Layout TextRenderer::LayoutText(const TextRequest& req) {
   };
 
   for (const TextRun& run : L.runs) {
-    TTF_Font* f =
-        static_cast<TTF_Font*>(Font(ToPixels(run.style.size, ps), run.style.bold, run.style.italic));
+    FontFace* f = Font(ToPixels(run.style.size, ps), run.style.bold, run.style.italic);
     if (!f) continue;
     size_t i = 0;
     const std::string& s = run.text;
@@ -160,7 +143,7 @@ TextRenderer::Layout TextRenderer::LayoutText(const TextRequest& req) {
       size_t j = i;
       while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
       Piece p{s.substr(i, j - i), &run.style, f};
-      p.width = measure(f, p.text);
+      p.width = f->Measure(p.text);
       if (space) {
         placeWord();
         if (!line.pieces.empty() || L.lines.empty() || !req.wrap) {
@@ -179,13 +162,13 @@ TextRenderer::Layout TextRenderer::LayoutText(const TextRequest& req) {
   endLine();
 
   for (Line& ln : L.lines) {
-    int ascent = TTF_FontAscent(baseFont), skip = TTF_FontLineSkip(baseFont);
+    int ascent = baseFont->ascent(), skip = baseFont->lineSkip();
     bool any = false;
     for (auto& p : ln.pieces) {
       if (!any) ascent = skip = 0;
       any = true;
-      ascent = std::max(ascent, TTF_FontAscent(p.font));
-      skip = std::max(skip, TTF_FontLineSkip(p.font));
+      ascent = std::max(ascent, p.font->ascent());
+      skip = std::max(skip, p.font->lineSkip());
     }
     ln.ascent = ascent;
     ln.height = std::max(1, static_cast<int>(std::lround(float(skip) * req.lineSpacing)));
@@ -246,38 +229,29 @@ TextImage TextRenderer::Draw(const TextRequest& req) {
     const int lineX = static_cast<int>(std::lround(float(L.width - ln.width) * ax));
     for (const Piece& p : ln.pieces) {
       if (p.text.find_first_not_of(' ') == std::string::npos) continue;
-      SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), SDL_Color{255, 255, 255, 255});
-      if (!s) continue;
-      SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
-                              ? s
-                              : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      if (argb) {
-        const Color32 c = p.style->color.To32();
-        const int ox = lineX + p.x, oy = top + ln.ascent - TTF_FontAscent(p.font);
-        for (int y = 0; y < argb->h; ++y) {
-          const int row = oy + y;
-          if (row < 0 || row >= L.height) continue;
-          const auto* src =
-              reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-          Color32* dst = tex->Row(row);
-          for (int x = 0; x < argb->w; ++x) {
-            const int col = ox + x;
-            const uint32_t cov = src[x] >> 24;
-            if (col < 0 || col >= L.width || cov == 0) continue;
-            // Straight-alpha "over" of the glyph colour onto what is there (overlapping italics).
-            const uint32_t a = cov * c.a / 255;
-            Color32& d = dst[col];
-            const uint32_t outA = a + d.a * (255 - a) / 255;
-            if (outA == 0) continue;
-            auto mix = [&](uint8_t sc, uint8_t dc) {
-              return static_cast<uint8_t>((sc * a + dc * d.a * (255 - a) / 255) / outA);
-            };
-            d = {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<uint8_t>(outA)};
-          }
+      const LineCoverage picture = p.font->Render(p.text);
+      if (picture.empty()) continue;
+      const Color32 c = p.style->color.To32();
+      const int ox = lineX + p.x, oy = top + ln.ascent - p.font->ascent();
+      for (int y = 0; y < picture.height; ++y) {
+        const int row = oy + y;
+        if (row < 0 || row >= L.height) continue;
+        Color32* dst = tex->Row(row);
+        for (int x = 0; x < picture.width; ++x) {
+          const int col = ox + x;
+          const uint32_t cov = picture.at(x, y);
+          if (col < 0 || col >= L.width || cov == 0) continue;
+          // Straight-alpha "over" of the glyph colour onto what is there (overlapping italics).
+          const uint32_t a = cov * c.a / 255;
+          Color32& d = dst[col];
+          const uint32_t outA = a + d.a * (255 - a) / 255;
+          if (outA == 0) continue;
+          auto mix = [&](uint8_t sc, uint8_t dc) {
+            return static_cast<uint8_t>((sc * a + dc * d.a * (255 - a) / 255) / outA);
+          };
+          d = {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<uint8_t>(outA)};
         }
-        if (argb != s) SDL_FreeSurface(argb);
       }
-      SDL_FreeSurface(s);
     }
     top += ln.height;
   }

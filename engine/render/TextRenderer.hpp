@@ -1,7 +1,7 @@
-// TextRenderer: lays out and renders text into textures with SDL2_ttf, using the game's
-// rounded font (Quicksand Bold, found at run time by path). Layout: rich-text runs (see
-// RichText.hpp), word wrapping inside a box, nine-way alignment (each line aligned on its
-// own), optional vertical truncation and line spacing. Rendered strings are cached, so
+// TextRenderer: lays out and renders text into textures, using the game's rounded font
+// (Quicksand Bold, found at run time by path) through the backend's FontRasterizer. Layout:
+// rich-text runs (see RichText.hpp), word wrapping inside a box, nine-way alignment (each line
+// aligned on its own), optional vertical truncation and line spacing. Rendered strings are cached, so
 // labels that show the same text again cost nothing.
 // Sizes are in layout units (canvas units); pixelScale turns them into texture pixels so
 // text stays sharp on a scaled canvas. Main thread only.
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/assets/Texture.hpp"
+#include "engine/render/FontRasterizer.hpp"
 #include "engine/render/RichText.hpp"
 
 namespace eng {
@@ -51,13 +52,13 @@ struct TextImage {
 
 class TextRenderer {
  public:
-  static constexpr const char* kFontPath = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-
   static TextRenderer& Shared();
   ~TextRenderer();
 
   // False when the font could not be opened (text then draws nothing; logged once).
   bool available();
+  // The font file the backend reads.
+  const std::string& fontPath() const { return rasterizer_->fontPath(); }
   TextImage Render(const TextRequest& request);
   // Size of the laid-out text in layout units (no box limits when box is 0 on an axis).
   glm::vec2 Measure(const TextRequest& request);
@@ -69,13 +70,14 @@ class TextRenderer {
  private:
   TextRenderer();
   struct Layout;
-  void* Font(int pixels, bool bold, bool italic);  // TTF_Font*
+  FontFace* Font(int pixels, bool bold, bool italic);
   Layout LayoutText(const TextRequest& request);
   TextImage Draw(const TextRequest& request);
 
+  std::unique_ptr<FontRasterizer> rasterizer_;  // outlives the fonts it opened
   bool initialised_ = false;
   bool warned_ = false;
-  std::map<int, void*> fonts_;
+  std::map<int, std::unique_ptr<FontFace>> fonts_;  // none for a font that did not open
   struct Cached {
     TextImage image;
     unsigned long long lastUse;

@@ -31,7 +31,7 @@ class TextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!eng::TextRenderer::Shared().available())
-      GTEST_SKIP() << "font " << eng::TextRenderer::kFontPath << " missing";
+      GTEST_SKIP() << "font " << eng::TextRenderer::Shared().fontPath() << " missing";
   }
   testing_support::UiHarness h;
   eng::GameObject* canvas = testing_support::MakeCanvas(h.engine());
