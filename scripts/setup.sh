@@ -16,7 +16,7 @@ packages=(
   fonts-quicksand
   xvfb xauth xdotool x11-utils x11-apps xdg-utils hyperfine
   clang libclang-rt-14-dev sqlite3
-  emscripten binaryen libstb-dev libfmt-dev pngquant dpkg-dev tcl strace chromium
+  emscripten binaryen libstb-dev libfmt-dev pngquant optipng sox dpkg-dev tcl strace chromium
 )
 
 sudo_cmd=()

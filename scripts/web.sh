@@ -33,9 +33,11 @@ cmake --build --preset web -j "$jobs"
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/app.js web/page.css web/content.js "$site/"
+cp web/index.html web/app.js web/page.css "$site/"
 cp build-web/app/web/wardrobe-town.js build-web/app/web/wardrobe-town.wasm "$site/"
-node tools/web/pack-content.mjs build/content "$site" --game build/app/wardrobe-town
+# The content (per scene, the art made smaller), its manifest, the icons, the web app manifest,
+# the content loader and the service worker for this build.
+node tools/web/pack-content.mjs --native-build build --site "$site" --cache build-web/pack-cache
 echo "The site is in $site"
 
 if [ "$build_only" = 1 ]; then

@@ -8,8 +8,11 @@
 #   cmake/web/third-party.txt).
 # - compat/libcxx-cxx20-standins comes first on the include path (see its README).
 # - Every target is built with wasm exceptions and tail calls (the routines' symmetric transfer
-#   needs them), and with wasm SIMD, which the pixel loops' vector types use (every browser with
-#   tail calls has it); the page tells a browser without them that it cannot run the game.
+#   needs them), and with wasm SIMD (the pixel loops' vector types) and non-trapping float-to-int
+#   conversions: every browser with tail calls has those too. (Bulk memory would make large
+#   copies single instructions, but this toolchain then needs the atomics feature for the
+#   libraries' thread-local storage, which a page without cross-origin isolation cannot have.)
+#   The page tells a browser without them that it cannot run the game.
 set(WT_WEB_THIRD_PARTY "${PROJECT_BINARY_DIR}/third_party" CACHE PATH
     "Where scripts/web-third-party.sh unpacked the third-party sources")
 foreach(f zlib-1.2.13.dfsg/zlib.h libpng1.6-1.6.39/png.h sqlite-amalgamation/sqlite3.c)
@@ -19,8 +22,9 @@ foreach(f zlib-1.2.13.dfsg/zlib.h libpng1.6-1.6.39/png.h sqlite-amalgamation/sql
   endif()
 endforeach()
 
-add_compile_options(-fwasm-exceptions -mtail-call -msimd128)
-add_link_options(-fwasm-exceptions -mtail-call -msimd128)
+set(wt_wasm_features -fwasm-exceptions -mtail-call -msimd128 -mnontrapping-fptoint)
+add_compile_options(${wt_wasm_features})
+add_link_options(${wt_wasm_features})
 
 set(WT_SDL2 "")  # no SDL in the browser: engine/web stands in for it
 
@@ -52,7 +56,8 @@ foreach(f adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback in
 endforeach()
 target_include_directories(wt_web_zlib SYSTEM PUBLIC "${zdir}")
 target_compile_options(wt_web_zlib PRIVATE -w -O2)
-target_compile_definitions(wt_web_zlib PRIVATE HAVE_UNISTD_H HAVE_STDARG_H)
+# PUBLIC: zconf.h sizes z_off_t by them, so users and the library must agree (adler32_combine).
+target_compile_definitions(wt_web_zlib PUBLIC HAVE_UNISTD_H HAVE_STDARG_H)
 add_library(ZLIB::ZLIB ALIAS wt_web_zlib)
 
 # libpng, with its prebuilt configuration
