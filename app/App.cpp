@@ -1,5 +1,8 @@
 #include "app/App.hpp"
 
+#include <SDL.h>
+
+#include <csignal>
 #include <iostream>
 
 #include "app/GameRuntime.hpp"
@@ -23,10 +26,12 @@
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
 #include "engine/scene_io/SceneFile.hpp"
+#include "engine/storage/DataFolderLock.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "game/GameTypes.hpp"
 #include "game/SceneTable.hpp"
 #include "platform/address/DesktopAddressOpener.hpp"
+#include "platform/files/LeftoverWrites.hpp"
 #include "platform/gallery/DesktopPhotoGallery.hpp"
 #include "platform/launch/DevCommands.hpp"
 #include "platform/launch/LaunchOptions.hpp"
@@ -77,6 +82,27 @@ int App::Prepare() {
   return 0;
 }
 
+bool App::ClaimDataFolder() {
+  eng::DataFolderLock::Outcome outcome;
+  std::string reason;
+  dataLock_ = eng::DataFolderLock::Take(eng::AppInfo::DataDir(), outcome, reason);
+  if (outcome == eng::DataFolderLock::Outcome::InUse) {
+    // Stop before anything is written: the other copy holds the player's coins and photos.
+    const std::string message =
+        eng::AppInfo::ProductName() + " is already open. Please go back to it; only one can play at a time.";
+    eng::Log::Error("Not starting: " + reason);
+    std::cerr << "wardrobe-town: " << reason << "\n";
+    if (!options_.headless)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, eng::AppInfo::ProductName().c_str(),
+                               message.c_str(), nullptr);
+    return false;
+  }
+  if (outcome == eng::DataFolderLock::Outcome::NoLock)
+    eng::Log::Warning("The data folder cannot be locked (" + reason + "); starting all the same");
+  platform::RemoveLeftoverWrites();
+  return true;
+}
+
 void App::RunDevCommands() const {
   for (const std::string& label : options_.devCommands) {
     eng::Log::Info("Development command: " + label);
@@ -86,9 +112,12 @@ void App::RunDevCommands() const {
 
 int App::Run() {
   if (int code = Prepare(); code != 0) return code;
+  // A write past a file-size limit (ulimit -f) fails like a full disk instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
 
   contentRoot_ = eng::FindContentRoot(executable_);
   if (!GameRuntime::ContentPresent(contentRoot_)) return kExitFailure;
+  if (!ClaimDataFolder()) return kExitFailure;
   // Saving into the photo gallery only writes into the pictures folder (--pictures-dir in tests).
   runtime_ = std::make_unique<GameRuntime>(contentRoot_, options_.seed,
                                            std::make_shared<platform::DesktopPhotoGallery>());

@@ -4,8 +4,9 @@
 // no window, no sound), starts in the chosen scene and runs the frame loop with the input
 // script and the development commands.
 //
-// Exit codes: 0 normal end; 1 the game could not run (no content, no window) or an input
-// script failed or was left unfinished; 2 bad command line (see AppOptions).
+// Exit codes: 0 normal end; 1 the game could not run (no content, no window, its data folder in
+// use by another running copy) or an input script failed or was left unfinished; 2 bad command
+// line (see AppOptions).
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,10 @@
 #include "app/AppOptions.hpp"
 #include "app/Script.hpp"
 #include "app/StartupTimes.hpp"
+
+namespace eng {
+class DataFolderLock;
+}
 
 namespace app {
 
@@ -35,11 +40,15 @@ class App {
   // exit code (kExitBadArguments) with one line on stderr, or 0.
   int Prepare();
   void RunDevCommands() const;
+  // Takes the data folder for this run; false (told to the player, logged) when another running
+  // copy of the game has it. Then removes what killed runs left half-written.
+  bool ClaimDataFolder();
 
   AppOptions options_;
   std::filesystem::path executable_;
   std::filesystem::path contentRoot_;
   std::optional<Script> script_;
+  std::unique_ptr<eng::DataFolderLock> dataLock_;  // outlives runtime_: its last settings write
   std::unique_ptr<GameRuntime> runtime_;
   StartupTimes startup_;  // logged once the first frame is shown
 };

@@ -1,9 +1,7 @@
 #include "fuzz/FuzzTargets.hpp"
 
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -18,6 +16,8 @@
 #include "engine/scene_io/JsonFile.hpp"
 #include "engine/scene_io/SceneFile.hpp"
 #include "game/GameTypes.hpp"
+#include "game/finddiff/FindDiffPictureBookData.hpp"
+#include "game/model/Catalogue.hpp"
 
 namespace fuzz {
 namespace {
@@ -53,31 +53,6 @@ std::string_view Text(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// A scene of one object holding every component entry of the shipped scenes that reads an
-// include, with only its type and its include fields, so each field reads the fuzzed catalogue.
-eng::Json IncludingComponents() {
-  eng::Json components = eng::Json::array();
-  auto visit = [&](auto& self, const eng::Json& node) -> void {
-    if (node.is_object()) {
-      if (node.contains("type") && node["type"].is_string()) {
-        eng::Json entry = {{"type", node["type"]}};
-        for (auto it = node.begin(); it != node.end(); ++it)
-          if (it.value().is_object() && it.value().contains("$file")) entry[it.key()] = it.value();
-        if (entry.size() > 1) components.push_back(entry);
-      }
-      for (auto it = node.begin(); it != node.end(); ++it) self(self, it.value());
-    } else if (node.is_array()) {
-      for (const auto& child : node) self(self, child);
-    }
-  };
-  for (const char* scene : {"scenes/menu.json", "scenes/game.json"}) {
-    eng::Json doc;
-    std::string error;
-    if (eng::ReadJsonFile(ContentRoot() / scene, doc, error)) visit(visit, doc);
-  }
-  return {{"objects", {{{"name", "Catalogue"}, {"components", components}}}}};
-}
-
 }  // namespace
 
 int SceneLoader(const uint8_t* data, size_t size) {
@@ -89,17 +64,32 @@ int SceneLoader(const uint8_t* data, size_t size) {
 }
 
 int Catalogue(const uint8_t* data, size_t size) {
-  static const eng::Json scene = IncludingComponents();
-  static const fs::path root = [] {
-    const fs::path dir = fs::temp_directory_path() / ("wt-fuzz-catalogue-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    return dir;
-  }();
-  {
-    std::ofstream out(root / "catalogue.json", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  // As the game model reads catalogue.json (Catalogue::Load: the file's JSON, then its lists).
+  eng::Json doc;
+  std::string error;
+  if (!eng::ParseJsonText(Text(data, size), doc, error)) return 0;
+  game::Catalogue catalogue;
+  if (!game::Catalogue::FromJson(doc, catalogue, error) && error.empty()) std::abort();  // says why
+  return 0;
+}
+
+int FindDiffData(const uint8_t* data, size_t size) {
+  eng::Json doc;
+  std::string error;
+  if (!eng::ParseJsonText(Text(data, size), doc, error)) return 0;
+  std::vector<game::FindDiffPairData> pairs;
+  if (!game::ReadFindDiffData(doc, "finddiff.json", pairs, error)) {
+    if (error.empty()) std::abort();  // a refusal always says why
+    return 0;
   }
-  BuildAndDiscard(root, scene, "catalogue-fuzz.json");
+  for (const auto& pair : pairs) {
+    if (!pair.error.empty()) continue;
+    // What the book places: every spot inside the picture with a radius it can show.
+    for (const auto& spot : pair.spots)
+      if (!(spot.x >= 0 && spot.x <= pair.width && spot.y >= 0 && spot.y <= pair.height && spot.r > 0 &&
+            spot.r <= pair.width && spot.r <= pair.height))
+        std::abort();
+  }
   return 0;
 }
 
@@ -118,8 +108,11 @@ int Image(const uint8_t* data, size_t size) {
 }
 
 const std::vector<Target>& Targets() {
-  static const std::vector<Target> targets = {
-      {"scene", SceneLoader}, {"catalogue", Catalogue}, {"script", InputScript}, {"image", Image}};
+  static const std::vector<Target> targets = {{"scene", SceneLoader},
+                                              {"catalogue", Catalogue},
+                                              {"finddiff", FindDiffData},
+                                              {"script", InputScript},
+                                              {"image", Image}};
   return targets;
 }
 

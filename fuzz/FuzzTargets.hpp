@@ -3,8 +3,8 @@
 //
 //   SceneLoader  the bytes as a scene or template file, built against the shipped content (its
 //                templates, sprites and includes resolve) and thrown away
-//   Catalogue    the bytes as catalogue.json, read by every component field of the shipped scenes
-//                that includes it
+//   Catalogue    the bytes as catalogue.json, read by the game model's catalogue reader
+//   FindDiffData the bytes as finddiff.json, read by the mini-game's picture book
 //   InputScript  the bytes as an input script (app/Script)
 //   Image        the bytes as a picture file (PNG, JPEG, BMP)
 //
@@ -27,10 +27,11 @@ struct Target {
 
 int SceneLoader(const uint8_t* data, size_t size);
 int Catalogue(const uint8_t* data, size_t size);
+int FindDiffData(const uint8_t* data, size_t size);
 int InputScript(const uint8_t* data, size_t size);
 int Image(const uint8_t* data, size_t size);
 
-// Every target, by name ("scene", "catalogue", "script", "image").
+// Every target, by name ("scene", "catalogue", "finddiff", "script", "image").
 const std::vector<Target>& Targets();
 
 }  // namespace fuzz

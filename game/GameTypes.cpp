@@ -57,6 +57,7 @@
 #include "game/photo/BackButtonFinalFrame.hpp"
 #include "game/photo/DollGallery.hpp"
 #include "game/photo/ImageTrimmer.hpp"
+#include "game/photo/PhotoNotice.hpp"
 #include "game/photo/ShareManager.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
@@ -87,7 +88,7 @@ void RegisterGameTypes() {
                      HideBannerUpd>();
   eng::RegisterTypes<UIEffects, AspectRatioFit, ExpandContentToFitAllChildren, ResTest>();
   eng::RegisterTypes<MenuManager, BooleanCrutch, AppPromoButton, RateUs, GirlChooser, LandscapeLayout>();
-  eng::RegisterTypes<ShareManager, BackButtonFinalFrame, ImageTrimmer, GetDollGalleryImages,
+  eng::RegisterTypes<ShareManager, PhotoNotice, BackButtonFinalFrame, ImageTrimmer, GetDollGalleryImages,
                      DollGalleryTemplateReferences, DollGalleryEnhanceImage, EnhancedImage,
                      DollGalleryShare>();
   RegisterWardrobeDevCommands();

@@ -13,7 +13,7 @@ root=$(pwd)
 seconds=${1:-15}
 shift || true
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(scene catalogue script image)
+[ "${#targets[@]}" -gt 0 ] || targets=(scene catalogue finddiff script image)
 jobs=${WT_JOBS:-4}
 [ "$jobs" -gt 4 ] && jobs=4
 
@@ -34,23 +34,12 @@ if [ ! -f "$content/catalogue.json" ] || [ ! -f "$content/scenes/game.json" ]; t
 fi
 export WT_CONTENT_DIR=$content
 
-# Seeds of each target: the files of fuzz/seeds and fuzz/regressions, and the shipped content.
-seed() {
-  local target=$1 dir=$2
-  mkdir -p "$dir"
-  cp -n "$root"/fuzz/seeds/"$target"/* "$root"/fuzz/regressions/"$target"/* "$dir"/ 2>/dev/null || true
-  case $target in
-    scene) cp -n "$content"/scenes/*.json "$dir"/ ;;
-    catalogue) cp -n "$content"/catalogue.json "$dir"/ ;;
-    image) find "$content"/sprites -name '*.png' -size -8k | head -40 | xargs -r cp -n -t "$dir"/ ;;
-  esac
-}
-
 status=0
 for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target
   findings=build-fuzz/findings/$target
-  seed "$target" "$corpus"
+  # Seeds: the files of fuzz/seeds and fuzz/regressions, and the shipped content it reads.
+  bash fuzz/seeds.sh "$target" "$corpus" "$content"
   mkdir -p "$findings"
   echo "== fuzz_$target: $seconds s, corpus of $(find "$corpus" -type f | wc -l) inputs"
   if ! ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -64,5 +53,8 @@ for target in "${targets[@]}"; do
   stat() { sed -n "s/^stat::$1: *//p" "build-fuzz/fuzz_$target.log" | tail -1; }
   echo "fuzz_$target: $(stat number_of_executed_units) inputs ($(stat average_exec_per_sec)/s), corpus now" \
     "$(find "$corpus" -type f | wc -l) inputs, peak RSS $(stat peak_rss_mb) MB"
+  # A run that reaches nothing its seeds do not is a target that tests nothing.
+  bash fuzz/coverage_growth.sh "build-fuzz/fuzz/fuzz_$target" "$target" "build-fuzz/fuzz_$target.log" "$content" ||
+    status=1
 done
 exit $status

@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpng-dev libdeflate-dev libisal-dev zlib1g-dev
   fonts-quicksand
-  xvfb xauth xdotool x11-utils x11-apps xdg-utils hyperfine
+  xvfb xauth xdotool x11-utils x11-apps xdg-utils hyperfine time
   clang libclang-rt-14-dev sqlite3
   emscripten binaryen libstb-dev libfmt-dev pngquant optipng sox dpkg-dev tcl strace chromium
 )

@@ -95,7 +95,7 @@
   }
 
   function showOnly(id) {
-    ['loading', 'unsupported', 'goodbye'].forEach(function (p) {
+    ['loading', 'unsupported', 'elsewhere', 'goodbye'].forEach(function (p) {
       document.getElementById(p).hidden = p !== id;
     });
   }
@@ -389,10 +389,38 @@
     location.reload();
   });
 
-  var script = document.createElement('script');
-  script.src = 'wardrobe-town.js';
-  script.onerror = function () {
-    label.textContent = 'The game could not be loaded. Check the connection and reload the page.';
-  };
-  document.body.appendChild(script);
+  document.getElementById('retry').addEventListener('click', function () {
+    location.reload();
+  });
+
+  // One game per browser profile: two tabs would each keep the settings in memory and write over
+  // each other's purchases and photos in the shared storage. The lock is held for the page's life
+  // and freed by the browser when the tab closes or crashes.
+  function holdDataLock() {
+    if (!navigator.locks || !navigator.locks.request) return Promise.resolve(true);
+    return new Promise(function (resolve) {
+      navigator.locks
+        .request('wardrobe-town-data', { ifAvailable: true }, function (lock) {
+          resolve(!!lock);
+          return lock ? new Promise(function () {}) : undefined;
+        })
+        .catch(function () {
+          resolve(true);
+        });
+    });
+  }
+
+  holdDataLock().then(function (held) {
+    if (!held) {
+      showOnly('elsewhere');
+      log('Not starting: the game is already open in another tab or window');
+      return;
+    }
+    var script = document.createElement('script');
+    script.src = 'wardrobe-town.js';
+    script.onerror = function () {
+      label.textContent = 'The game could not be loaded. Check the connection and reload the page.';
+    };
+    document.body.appendChild(script);
+  });
 })();

@@ -13,6 +13,7 @@
 #include "game/GameTypes.hpp"
 #include "game/SceneTable.hpp"
 #include "platform/address/WebAddressOpener.hpp"
+#include "platform/files/LeftoverWrites.hpp"
 #include "platform/gallery/WebPhotoGallery.hpp"
 #include "platform/share/WebShareSheet.hpp"
 
@@ -40,6 +41,9 @@ std::unique_ptr<WebApp> WebApp::Start() {
   eng::AppInfo::SetCacheDir("/cache");
   eng::AppInfo::SetPicturesDir("/pictures");
   if (!GameRuntime::ContentPresent(kContentRoot)) return nullptr;
+  // The page holds the data folder for this tab before it starts the game (web/app.js); what a
+  // closed tab left half-written goes.
+  platform::RemoveLeftoverWrites();
 
   std::unique_ptr<WebApp> app(new WebApp());
   eng::AudioDevice::Install(eng::OpenAudioDeviceOrNull());  // Web Audio, started by the first tap

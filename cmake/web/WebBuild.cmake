@@ -83,3 +83,12 @@ target_compile_options(wt_web_sqlite PRIVATE -w -O2)
 target_compile_definitions(wt_web_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_WAL SQLITE_OMIT_LOAD_EXTENSION
                                                   SQLITE_DQS=0 SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_OMIT_DEPRECATED)
 add_library(SQLite::SQLite3 ALIAS wt_web_sqlite)
+
+# wt_web_optimise_for_size(<targets...>): code that runs a few times a frame at most (the game's
+# components, scene loading, the platform services, the app) is optimised for size, the engine's
+# drawing for speed, so that the page downloads less without the frame getting slower.
+function(wt_web_optimise_for_size)
+  foreach(t ${ARGN})
+    target_compile_options(${t} PRIVATE -Os)
+  endforeach()
+endfunction()

@@ -152,7 +152,7 @@ bool LoadImage(Texture& texture, std::span<const uint8_t> bytes, std::string* er
 std::shared_ptr<Texture> DecodeImageFile(const std::filesystem::path& path, std::string* error) {
   std::string reason;
   std::shared_ptr<Texture> texture;
-  if (auto bytes = ReadFileBytes(path, &reason)) {
+  if (auto bytes = ReadFileBytes(path, &reason, kMaxImageFileBytes)) {
     texture = DecodeImage(*bytes, &reason);
     if (texture) texture->name = path.stem().string();
   }

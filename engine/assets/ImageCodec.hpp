@@ -28,6 +28,9 @@ namespace eng {
 // for gigabytes of memory.
 inline constexpr int kMaxImageSide = 16384;
 inline constexpr int64_t kMaxImagePixels = int64_t{32} << 20;
+// Largest picture file DecodeImageFile reads: its pixels, stored, with room for the file's own
+// overhead. A larger file is refused by its size, before any of it is read.
+inline constexpr size_t kMaxImageFileBytes = static_cast<size_t>(kMaxImagePixels) * 4 + (size_t{16} << 20);
 
 // Decodes a picture. On failure returns nullptr; the reason goes to `*error` when it is given,
 // otherwise to the debug log as a warning.
@@ -69,7 +72,7 @@ bool HaveLibdeflate();
 std::vector<uint8_t> EncodePngStrips(const Texture& texture, PngDeflate deflater, int strips = 0);
 bool HaveIsal();
 
-// Reads and decodes a picture file; failures are logged with the path.
+// Reads and decodes a picture file of at most kMaxImageFileBytes; failures are logged with the path.
 std::shared_ptr<Texture> DecodeImageFile(const std::filesystem::path& path, std::string* error = nullptr);
 
 // Encodes `texture` with EncodePng and writes it to `path`. The file is written under a temporary

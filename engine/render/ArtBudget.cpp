@@ -1,5 +1,7 @@
 #include "engine/render/ArtBudget.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 
 namespace eng {
@@ -14,6 +16,11 @@ std::string MiB(size_t bytes) {
 }
 
 }  // namespace
+
+size_t ArtBudget::ForMemory(size_t memoryBytes) {
+  if (memoryBytes == 0) return kDefaultBytes;
+  return std::clamp(memoryBytes / 8, kSmallestBytes, kDefaultBytes);
+}
 
 void ArtBudget::Enforce(long long frame, const std::function<size_t()>& held,
                         const std::function<std::optional<long long>()>& oldest,

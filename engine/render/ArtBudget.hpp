@@ -5,6 +5,10 @@
 // When even the art of the frame just drawn does not fit, the device has to drop copies it
 // will need again at once: that is logged as one warning, and once more only if it happens
 // again after a while of fitting.
+//
+// The budget is set from the machine (ForThisMachine): an eighth of its memory, at least 64 MiB
+// and at most kDefaultBytes, so that no set of pictures, however large or many, takes the game
+// past what the machine can give it.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +22,14 @@ class ArtBudget {
  public:
   // 256 MiB: the shipped game draws its fullest screens with well under half of it.
   static constexpr size_t kDefaultBytes = size_t{256} << 20;
+  static constexpr size_t kSmallestBytes = size_t{64} << 20;
 
-  explicit ArtBudget(std::string device, size_t bytes = kDefaultBytes)
+  // The budget for this machine's memory (each backend says how much it has).
+  static size_t ForThisMachine();
+  // The budget for a machine of `memoryBytes` (0: unknown, the default).
+  static size_t ForMemory(size_t memoryBytes);
+
+  explicit ArtBudget(std::string device, size_t bytes = ForThisMachine())
       : device_(std::move(device)), limit_(bytes) {}
 
   void SetLimit(size_t bytes) { limit_ = bytes; }

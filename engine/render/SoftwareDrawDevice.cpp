@@ -81,12 +81,15 @@ void SoftwareDrawDevice::Push(Command c) {
   commands_.push_back(std::move(c));
 }
 
-IntRect SoftwareDrawDevice::Damage() const {
-  if (!changedOnly_ || !drawnWhole_ || previous_.size() != commands_.size()) return Frame();
-  IntRect d;
-  for (size_t i = 0; i < commands_.size(); ++i)
-    if (!commands_[i].SameAs(previous_[i])) d = Union(d, Union(commands_[i].bounds, previous_[i].bounds));
-  return d.Intersect(Frame());
+std::vector<IntRect> SoftwareDrawDevice::Damage() {
+  if (!changedOnly_ || !drawnWhole_ || previous_.size() != commands_.size()) return {Frame()};
+  tiles_.Reset(width_, height_);
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    if (commands_[i].SameAs(previous_[i])) continue;
+    tiles_.Add(commands_[i].bounds);
+    tiles_.Add(previous_[i].bounds);
+  }
+  return tiles_.Rects();
 }
 
 void SoftwareDrawDevice::EndFrame() {
@@ -142,7 +145,9 @@ bool SoftwareDrawDevice::Holds(const Texture& t) const {
 }
 
 void SoftwareDrawDevice::Flush() {
-  damage_ = Damage();
+  damageRects_ = Damage();
+  damage_ = {};
+  for (const IntRect& r : damageRects_) damage_ = Union(damage_, r);
   drawnWhole_ = true;
   if (damage_.empty()) return;
   size_t first = 0;
@@ -176,15 +181,20 @@ void SoftwareDrawDevice::Flush() {
     }
   };
   if (!pool_ && threads_ != 1) pool_ = std::make_unique<RasterPool>(threads_);
-  const int rows = damage_.y1 - damage_.y0;
-  const int bands = pool_ ? std::clamp(rows / kMinBandRows, 1, 4 * pool_->threads()) : 1;
-  if (bands == 1) return drawBand(damage_);
-  pool_->Run(bands, [&](int i) {
-    IntRect band = damage_;
-    band.y0 = damage_.y0 + rows * i / bands;
-    band.y1 = damage_.y0 + rows * (i + 1) / bands;
-    drawBand(band);
-  });
+  if (!pool_) {
+    for (const IntRect& r : damageRects_) drawBand(r);
+    return;
+  }
+  // The rectangles in bands of rows, shared out over the threads (they never overlap).
+  std::vector<IntRect> work;
+  for (const IntRect& r : damageRects_) {
+    const int rows = r.y1 - r.y0;
+    const int bands = std::clamp(rows / kMinBandRows, 1, 4 * pool_->threads());
+    for (int i = 0; i < bands; ++i)
+      work.push_back({r.x0, r.y0 + rows * i / bands, r.x1, r.y0 + rows * (i + 1) / bands});
+  }
+  if (work.size() == 1) return drawBand(work[0]);
+  pool_->Run(int(work.size()), [&](int i) { drawBand(work[size_t(i)]); });
 }
 
 std::shared_ptr<Texture> SoftwareDrawDevice::CaptureFrame() const {

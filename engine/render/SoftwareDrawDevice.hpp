@@ -17,14 +17,15 @@
 //   - quads are drawn when the frame ends: whatever lies under the last quad that covers the
 //     whole frame with opaque pixels is not drawn at all (nor is the clear);
 //   - only the part of the frame where the quads differ from the previous frame's is drawn
-//     again (the bounding box of the quads that changed, before and after): the rest of the
-//     frame already holds those pixels;
+//     again (the tiles that the quads that changed cover, before and after, DamageTiles): the
+//     rest of the frame already holds those pixels;
 //   - that part is drawn in horizontal bands on a few threads (RasterPool).
 #pragma once
 
 #include <vector>
 
 #include "engine/render/ArtBudget.hpp"
+#include "engine/render/DamageTiles.hpp"
 #include "engine/render/DrawDevice.hpp"
 #include "engine/render/PixelOps.hpp"
 #include "engine/render/QuadRaster.hpp"
@@ -67,8 +68,10 @@ class SoftwareDrawDevice final : public DrawDevice {
   void SetChangedOnly(bool on) { changedOnly_ = on; }
   // Threads drawing a frame (0: one per core, at most RasterPool::kMaxThreads; 1: the caller).
   void SetThreads(int threads);
-  // The part of the last frame that was drawn again.
+  // The part of the last frame that was drawn again: the box around it, and the rectangles it
+  // is made of (none overlapping; screen rows from the bottom).
   const IntRect& lastDamage() const { return damage_; }
+  const std::vector<IntRect>& lastDamageRects() const { return damageRects_; }
 
  private:
   struct Command {
@@ -90,7 +93,7 @@ class SoftwareDrawDevice final : public DrawDevice {
   void EnforceBudget(bool mayDropInUse);
   // The prepared copy of `t`, made (within the budget) if it is not held.
   const std::shared_ptr<const PreparedTexture>& CopyOf(const Texture& t);
-  IntRect Damage() const;
+  std::vector<IntRect> Damage();
   void DrawTextured(const Quad& q, const IntRect& clip);
   void Flush();
   PixelTarget Target() { return {frame_.data(), {0, 0, width_, height_}}; }
@@ -102,6 +105,8 @@ class SoftwareDrawDevice final : public DrawDevice {
   mutable std::unique_ptr<RasterPool> pool_;  // made on first use (captures are const)
   int threads_ = 0;
   IntRect damage_;
+  std::vector<IntRect> damageRects_;
+  DamageTiles tiles_;
   bool drawnWhole_ = false;  // frame_ holds the previous command list's pixels
   TextureCache cache_;
   ScaledQuadCache scaled_;

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -201,6 +203,27 @@ FileResult CheckIsFile(const std::filesystem::path& file) {
           std::filesystem::is_directory(status) ? "it is a folder, not a file" : "it is not a regular file"};
 }
 
+// SQLite takes a file too short to hold a header (1 to 99 bytes) for an empty database and would
+// write over it; any file that has bytes but not SQLite's header is not a store. An empty file is
+// one: a store created and killed before its first page was written (its journal may hold it).
+FileResult CheckHeader(const std::filesystem::path& file) {
+  static constexpr char kMagic[] = "SQLite format 3";  // and its closing NUL: 16 bytes
+  static constexpr std::uintmax_t kHeaderBytes = 100;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size == 0) return {};
+  char head[sizeof kMagic] = {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};  // unreadable: SQLite says why
+  in.read(head, sizeof head);
+  if (size >= kHeaderBytes && in.gcount() == static_cast<std::streamsize>(sizeof head) &&
+      std::equal(head, head + sizeof head, kMagic))
+    return {};
+  return {FileStatus::Damaged, "not a settings database (" + std::to_string(size) +
+                                   (size < kHeaderBytes ? " bytes, too short for a database header)"
+                                                        : " bytes without a database header)")};
+}
+
 FileResult ReadValues(const std::string& name, int flags, SettingValues& out) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
@@ -232,6 +255,7 @@ FileResult SettingsFile::Open(const std::filesystem::path& file, std::unique_ptr
               "cannot create folder " + file.parent_path().string() + ": " + ec.message()};
   }
   if (FileResult r = CheckIsFile(file); !r.ok()) return r;
+  if (FileResult r = CheckHeader(file); !r.ok()) return r;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   DbPtr db(raw);
@@ -275,6 +299,7 @@ FileResult SettingsFile::ReadOnly(const std::filesystem::path& file, SettingValu
     return {};
   }
   if (FileResult r = CheckIsFile(file); !r.ok()) return r;
+  if (FileResult r = CheckHeader(file); !r.ok()) return r;
   FileResult r = ReadValues(file.string(), SQLITE_OPEN_READONLY, out);
   if (r.ok() || r.status == FileStatus::Damaged) return r;
   // In a read-only folder SQLite cannot create the journal's shared-memory file. The main file alone

@@ -9,8 +9,9 @@ extern "C" {
 // web/lib/canvas.js
 int wt_canvas_width();
 int wt_canvas_height();
-// Puts rows [y, y + h) and columns [x, x + w) of a width x height RGBA frame (top row first).
-int wt_canvas_put(const void* frame, int width, int height, int x, int y, int w, int h);
+// Puts `count` boxes (x, y, w, h each, in rows from the top) of a width x height RGBA frame (top
+// row first) onto the canvas; 0 when the canvas no longer has the frame's size.
+int wt_canvas_put(const void* frame, int width, int height, const int32_t* boxes, int count);
 }
 
 namespace eng {
@@ -24,12 +25,20 @@ void WebCanvas::Present(const SoftwareDrawDevice& device) {
   if (w <= 0 || h <= 0 || device.pixels().size() < size_t(w) * size_t(h)) return;
   const glm::ivec2 size{w, h};
   // The damage counts screen rows from the bottom; the frame's memory and the canvas from the top.
-  IntRect box = device.lastDamage().Intersect({0, 0, w, h});
-  if (size != presentedSize_) box = {0, 0, w, h};
-  if (box.empty()) return;
+  boxes_.clear();
+  auto add = [&](const IntRect& r) {
+    const IntRect c = r.Intersect({0, 0, w, h});
+    if (!c.empty()) boxes_.insert(boxes_.end(), {c.x0, h - c.y1, c.x1 - c.x0, c.y1 - c.y0});
+  };
+  if (size != presentedSize_) {
+    add({0, 0, w, h});
+  } else {
+    for (const IntRect& r : device.lastDamageRects()) add(r);
+  }
+  if (boxes_.empty()) return;
   // Opaque words are the bytes R, G, B, A: the canvas's own order. The canvas may have been
   // resized by the page since this frame was laid out; then the next frame is drawn whole.
-  if (!wt_canvas_put(device.pixels().data(), w, h, box.x0, h - box.y1, box.x1 - box.x0, box.y1 - box.y0)) {
+  if (!wt_canvas_put(device.pixels().data(), w, h, boxes_.data(), int(boxes_.size() / 4))) {
     presentedSize_ = {0, 0};
     return;
   }

@@ -8,7 +8,9 @@
 // changed.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +27,7 @@ class WebCanvas {
 
  private:
   glm::ivec2 presentedSize_{0, 0};
+  std::vector<int32_t> boxes_;
   long long presented_ = 0;
 };
 

@@ -30,7 +30,10 @@ void AdsUnlock::Init(const ItemPtr& item) {
   gameObject().SetActive(true);
   ClothImage* layer = (gm && item) ? gm->LayerOf(item->categoryName) : nullptr;
   priv = layer ? layer->currentCloth : nullptr;
-  if (later) later->alpha = 0;
+  if (later) {
+    later->alpha = 0;
+    later->blocksRaycasts = false;  // no taps on a control the player cannot see yet
+  }
   // One fade at a time: a fade left over from an offer that is still open would show the
   // later control too early.
   if (fade_) StopCoroutine(fade_);
@@ -55,8 +58,10 @@ eng::Routine AdsUnlock::FadeTo(eng::Ref<eng::CanvasGroup> group, float startAlph
   float t = 0;
   if (eng::CanvasGroup* g = group.get()) g->alpha = startAlpha;
   do {
-    if (eng::CanvasGroup* g = group.get())
+    if (eng::CanvasGroup* g = group.get()) {
       g->alpha = startAlpha + std::clamp(t, 0.0f, 1.0f) * (endAlpha - startAlpha);
+      g->blocksRaycasts = g->alpha >= kTappableAlpha;
+    }
     co_await eng::NextFrame{};
     t += aTime > 0 ? engine().time().deltaTime / aTime : 1.0f;
   } while (t < 1);
@@ -73,7 +78,8 @@ void AdsUnlock::RequestVideo(bool itemsPlacement) {
   } else {
     ads->ShowRewardedToUnclockCurrentUnitorn(clothBtn);
   }
-  SetLoadMenuAsBack();
+  // The back key keeps declining while the panel is open (no video to show, a skipped one);
+  // once the panel hides, OnDisable hands it back to the wardrobe.
 }
 
 void AdsUnlock::OnWatchAds() {
@@ -94,7 +100,6 @@ void AdsUnlock::OnLater() {
   if (GameManager* g = gm.get(); g && clothBtn)
     g->ForceSwitchToPriv(priv, g->LayerOf(clothBtn->categoryName));
   gameObject().SetActive(false);
-  SetLoadMenuAsBack();
 }
 
 void AdsUnlock::OnDisable() {
@@ -102,6 +107,9 @@ void AdsUnlock::OnDisable() {
   // Only the panel's own hide restores it: not a parent screen being hidden, nor the scene
   // going away.
   if (gameObject().activeSelf() || gameObject().IsDestroyPending()) return;
+  // However the panel closed (declined, bought, unlocked by a video), back no longer declines:
+  // after a purchase that would take the bought item off the doll again.
+  SetLoadMenuAsBack();
   for (auto& o : objForPresent)
     if (o) o->SetActive(true);
   for (auto& o : objForCoin)

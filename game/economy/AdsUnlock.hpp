@@ -30,7 +30,8 @@ class AdsUnlock : public eng::Component {
   std::vector<eng::Ref<eng::GameObject>> objForCoin;     // hidden for an ordinary item
 
   // Shows the panel for `item`: remembers the layer's item, puts `item` on without an undo
-  // step, fades the later control in (0.5 s wait, 1 s fade) and makes OnLater the back action.
+  // step, fades the later control in (0.5 s wait, 1 s fade; it takes taps only once it is
+  // seen) and makes OnLater the back action until the panel is hidden.
   void Init(const ItemPtr& item);
   void DisableForNonPresent();
   void DisableForPresent();
@@ -47,8 +48,12 @@ class AdsUnlock : public eng::Component {
 
   static void Describe(eng::TypeBuilder<AdsUnlock>& t);
 
+  // A faded control takes taps from this alpha on: never while it cannot be seen.
+  static constexpr float kTappableAlpha = 0.2f;
+
  protected:
-  // Hidden: both variant groups are shown again for the next offer.
+  // Hidden: both variant groups are shown again for the next offer, and the back key leaves
+  // for the menu again.
   void OnDisable() override;
 
  private:

@@ -4,10 +4,12 @@
 #include "engine/core/MathUtil.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "game/finddiff/PositionalParticleManager.hpp"
+#include "game/kit/TapOrDrag.hpp"
 
 namespace game {
 
 void DiffCircleClick::OnPointerClick(eng::PointerEventData& e) {
+  if (WasDrag(engine(), e)) return;  // a swipe over the picture is no tap
   PositionalParticleManager* ppm = PositionalParticleManager::inst.get();
   if (ppm) ppm->MoveToTap(ppm->toMoveWin.get(), e.position, PositionalParticleManager::Depth::BelowDummy);
   eng::Log::Info(eng::ToString(e.position) + "    Event");

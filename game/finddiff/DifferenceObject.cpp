@@ -10,6 +10,7 @@
 #include "game/audio/Audio.hpp"
 #include "game/finddiff/FindDiffManager.hpp"
 #include "game/finddiff/PositionalParticleManager.hpp"
+#include "game/kit/TapOrDrag.hpp"
 
 namespace game {
 
@@ -48,6 +49,7 @@ void DifferenceObject::CopyToBottomImg() {
 }
 
 void DifferenceObject::OnPointerClick(eng::PointerEventData& e) {
+  if (WasDrag(engine(), e)) return;  // a swipe over the picture is no tap
   Reveal();
   PositionalParticleManager* ppm = PositionalParticleManager::inst.get();
   if (ppm) ppm->MoveToTap(ppm->toMoveWin.get(), e.position, PositionalParticleManager::Depth::Zero);

@@ -5,10 +5,12 @@
 #include "game/finddiff/FindDiffManager.hpp"
 #include "game/finddiff/Health.hpp"
 #include "game/finddiff/PositionalParticleManager.hpp"
+#include "game/kit/TapOrDrag.hpp"
 
 namespace game {
 
 void FindDiffOnImageClick::OnPointerClick(eng::PointerEventData& e) {
+  if (WasDrag(engine(), e)) return;  // a swipe over the picture is no tap
   if (FindDiffManager* manager = FindDiffManager::inst.get())
     if (Health* hp = manager->hp.get()) hp->CheckCondition();
   PlaySound("lostALife");

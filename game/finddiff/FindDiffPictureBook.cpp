@@ -1,14 +1,15 @@
 #include "game/finddiff/FindDiffPictureBook.hpp"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/scene_io/JsonFile.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "game/finddiff/FindDiffManager.hpp"
 #include "game/finddiff/FindDiffPictureArt.hpp"
+#include "game/finddiff/FindDiffPictureBookData.hpp"
 
 namespace game {
 
@@ -26,6 +27,11 @@ void FindDiffPictureBook::Awake() {
                       "'; the mini-game has no pictures");
     return;
   }
+  if (bytes->size() > eng::kMaxJsonFileBytes) {
+    eng::Log::Error("FindDiffPictureBook: " + pictureData + " is too large (" +
+                    std::to_string(bytes->size()) + " bytes); the mini-game has no pictures");
+    return;
+  }
   Build(std::string(bytes->begin(), bytes->end()));
 }
 
@@ -40,22 +46,23 @@ int FindDiffPictureBook::Build(const std::string& jsonText) {
     eng::Log::Warning("FindDiffPictureBook: needs a FindDiffManager, a picture template and a spot template");
     return 0;
   }
-  const nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("pairs") || !doc["pairs"].is_array()) {
-    eng::Log::Warning("FindDiffPictureBook: '" + pictureData +
-                      "' is not picture data; the mini-game has no pictures");
+  std::string error;
+  std::vector<FindDiffPairData> pairs;
+  eng::Json doc;
+  if (!eng::ParseJsonText(jsonText, doc, error) || !ReadFindDiffData(doc, pictureData, pairs, error)) {
+    eng::Log::Error(
+        "FindDiffPictureBook: " + (error.starts_with(pictureData) ? error : pictureData + ": " + error) +
+        "; the mini-game has no pictures");
     return 0;
   }
-  const float dataW = doc.value("width", 1000.0f), dataH = doc.value("height", 700.0f);
   int made = 0;
-  for (const auto& pair : doc["pairs"]) {
-    const std::string name = pair.is_object() ? pair.value("name", std::string()) : std::string();
-    if (name.empty() || !pair.contains("spots") || !pair["spots"].is_array() || dataW <= 0 || dataH <= 0) {
-      eng::Log::Warning("FindDiffPictureBook: a picture pair without a name or spots was left out");
+  for (const FindDiffPairData& pair : pairs) {
+    if (!pair.error.empty()) {
+      eng::Log::Warning("FindDiffPictureBook: " + pair.error + "; that picture pair is left out");
       continue;
     }
     std::shared_ptr<eng::GameObject> root = engine().InstantiateDetached(*pictureTemplate);
-    root->SetName(name);
+    root->SetName(pair.name);
     eng::ScrollRect* view = root->GetComponent<eng::ScrollRect>();
     eng::GameObject* picture = view ? view->content.get() : nullptr;
     if (!picture) {
@@ -66,26 +73,27 @@ int FindDiffPictureBook::Build(const std::string& jsonText) {
     // The art is loaded when a copy is placed, not for every template.
     FindDiffPictureArt* art = root->GetComponent<FindDiffPictureArt>();
     if (!art) art = root->AddComponent<FindDiffPictureArt>();
-    art->picture = pair.value("a", std::string());
-    art->altered = pair.value("b", std::string());
+    art->picture = pair.picture;
+    art->altered = pair.altered;
     const glm::vec2 size = picture->transform().rectSize();
     int n = 0;
-    for (const auto& s : pair["spots"]) {
-      if (!s.is_object()) continue;
-      const float x = s.value("x", 0.0f), y = s.value("y", 0.0f), r = s.value("r", 0.0f);
-      eng::GameObject* spot = engine().Instantiate(*spotTemplate, picture);
-      spot->SetName("Spot" + std::to_string(++n));
-      auto& t = spot->transform();
+    for (const FindDiffSpotData& spot : pair.spots) {
+      eng::GameObject* spotObject = engine().Instantiate(*spotTemplate, picture);
+      spotObject->SetName("Spot" + std::to_string(++n));
+      auto& t = spotObject->transform();
       t.SetAnchors({0, 0}, {0, 0});
       t.SetPivot({0.5f, 0.5f});
-      t.SetAnchoredPosition({x / dataW * size.x, y / dataH * size.y});
-      const float side = std::max(2 * r / dataW * size.x, minSpotSize);
+      t.SetAnchoredPosition({spot.x / pair.width * size.x, spot.y / pair.height * size.y});
+      const float side = std::max(2 * spot.r / pair.width * size.x, minSpotSize);
       t.SetSizeDelta({side, side});
     }
     manager->templateList.emplace_back(root.get());
     pictures_.push_back(std::move(root));
     ++made;
   }
+  if (made == 0)
+    eng::Log::Error("FindDiffPictureBook: " + pictureData +
+                    " has no usable picture pair; the mini-game has no pictures");
   return made;
 }
 

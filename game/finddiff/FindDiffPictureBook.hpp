@@ -7,7 +7,9 @@
 // A spot's tap area is a square of the difference's diameter, but never smaller than
 // `minSpotSize` canvas units, so that small differences can still be hit with a fingertip at the
 // smallest zoom. The templates are never shown themselves; they live as long as the book.
-// A missing or broken data file is logged and leaves the list as the scene gave it.
+// The data is read with the scene files' checks (FindDiffPictureBookData.hpp): a broken pair is left
+// out with one warning naming the file, the pair and the field, and the rest plays; a file that
+// cannot be used at all is one error line and leaves the list as the scene gave it.
 #pragma once
 
 #include <memory>

@@ -1,10 +1,12 @@
 #include "game/finddiff/ImageOnClick.hpp"
 
 #include "game/finddiff/PositionalParticleManager.hpp"
+#include "game/kit/TapOrDrag.hpp"
 
 namespace game {
 
 void ImageOnClick::OnPointerClick(eng::PointerEventData& e) {
+  if (WasDrag(engine(), e)) return;  // a swipe over the picture is no tap
   if (PositionalParticleManager* ppm = PositionalParticleManager::inst.get())
     ppm->MoveToTap(ppm->toMoveLoose.get(), e.position, PositionalParticleManager::Depth::BelowDummy);
 }

@@ -18,17 +18,39 @@ class BackButtonManager : public eng::Component {
   Action action;
   static inline eng::Ref<BackButtonManager> inst;
 
-  void ChangeEscapeAction(Action newAction) { action = std::move(newAction); }
+  void ChangeEscapeAction(Action newAction) {
+    action = std::move(newAction);
+    ++changes_;
+  }
+  // Counts the actions set through ChangeEscapeAction (and SetBackAction).
+  unsigned changes() const { return changes_; }
 
   static void Describe(eng::TypeBuilder<BackButtonManager>&) {}
 
  protected:
   void Awake() override;
   void Update() override;
+
+ private:
+  unsigned changes_ = 0;
 };
 
 // Sets the back action if a dispatcher exists (screens call this when they appear).
 void SetBackAction(Action action);
+
+// A pop-up over a screen borrows the back key: back closes the top-most pop-up first, and the
+// screen under it gets its own action back when the pop-up closes, unless a screen shown
+// meanwhile has set one of its own.
+class BorrowedBackAction {
+ public:
+  void Borrow(Action whileShown);
+  void GiveBack();
+
+ private:
+  Action previous_;
+  unsigned mine_ = 0;
+  bool borrowed_ = false;
+};
 
 // An action that calls `method` on `component` while the component lives, and does nothing
 // once it is gone: the dispatcher outlives scenes, so an action set by a scene that has been

@@ -13,4 +13,13 @@ void PanelCloser::Close() {
   (panel ? panel.get() : &gameObject())->SetActive(false);
 }
 
+void PanelCloser::OnEnable() {
+  if (ClosesItsOwnObject()) back_.Borrow(Bound(this, &PanelCloser::Close));
+}
+
+void PanelCloser::OnDisable() {
+  if (gameObject().IsDestroyPending()) return;  // the scene is going away
+  back_.GiveBack();
+}
+
 }  // namespace game

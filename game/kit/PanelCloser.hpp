@@ -1,7 +1,11 @@
-// PanelCloser: hides a panel when its close control is tapped (operation "Close").
+// PanelCloser: hides a panel when its close control is tapped (operation "Close"). On a pop-up
+// panel's own object (no other panel named) it also answers the back key while the pop-up is
+// shown, so back closes the top-most pop-up before the screen under it, and gives the screen
+// its back action again when the pop-up closes.
 #pragma once
 
 #include "engine/core/Engine.hpp"
+#include "game/kit/BackButtonManager.hpp"
 
 namespace game {
 
@@ -10,6 +14,14 @@ class PanelCloser : public eng::Component {
   eng::Ref<eng::GameObject> panel;  // none: this component's own object
   void Close();
   static void Describe(eng::TypeBuilder<PanelCloser>& t);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool ClosesItsOwnObject() const { return !panel || panel.get() == &gameObject(); }
+  BorrowedBackAction back_;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
-// LastUnlockedBuildingRefresh: after every scene load the newest-opened building goes back to
-// 0, because the new scene's buildings are all locked again until building 0 opens itself.
-// The building last chosen is left as it was.
+// LastUnlockedBuildingRefresh: after every scene load the map starts over. The new scene's
+// buildings are all locked again until building 0 opens itself, and the girl's figure stands at
+// building 0's door, so both the newest-opened building and the building she is at go back to
+// 0. Otherwise the enter button would open the stage of a building that is locked again (or the
+// last one's, with no way back to the map) and "open the next shop" would skip shops.
 #pragma once
 
 #include "engine/core/Engine.hpp"

@@ -1,5 +1,8 @@
 #include "game/map/MapScreen.hpp"
 
+#include "game/kit/BackButtonManager.hpp"
+#include "game/wardrobe/GameManager.hpp"
+
 namespace game {
 
 void MapScreen::Describe(eng::TypeBuilder<MapScreen>& t) {
@@ -14,10 +17,19 @@ void MapScreen::Show() {
 void MapScreen::Start() {
   started_ = true;
   SetOthersShown(false);
+  BackLeavesForTheMenu();
 }
 
 void MapScreen::OnEnable() {
-  if (started_) SetOthersShown(false);
+  if (!started_) return;
+  SetOthersShown(false);
+  BackLeavesForTheMenu();
+}
+
+void MapScreen::BackLeavesForTheMenu() {
+  // Whatever the wardrobe left as its back action (closing an item list the map now covers),
+  // back on the map leaves for the menu.
+  if (GameManager* wardrobe = GameManager::inst.get()) SetBackAction(Bound(wardrobe, &GameManager::LoadMenu));
 }
 
 void MapScreen::OnDisable() {

@@ -1,7 +1,7 @@
 // MapScreen: the town map as a screen of the game scene. The map's world sprites are drawn
 // under every UI canvas, so the screens it takes the place of (the wardrobe) are hidden while
 // the map is shown and shown again when it is hidden (by entering a building). The wardrobe's
-// to-map button calls Show.
+// to-map button calls Show. Back on the map always leaves for the menu.
 #pragma once
 
 #include <vector>
@@ -27,6 +27,7 @@ class MapScreen : public eng::Component {
 
  private:
   void SetOthersShown(bool shown);
+  void BackLeavesForTheMenu();
   // The wardrobe starts (and picks the girl, which the map figure reads) before it is hidden.
   bool started_ = false;
 };

@@ -47,6 +47,9 @@ void MenuManager::Start() {
   panels.clear();
   for (const auto& p : {mainPanel, promoPanel, setting, chooseLevel})
     panels.emplace_back(p ? &p->gameObject() : nullptr);
+  // The sounds keep their volumes across scenes, so a newly loaded menu shows the switch as
+  // the player left it, not as the scene file draws it.
+  ShowSoundSwitch(Model(*this).session.soundMuted);
   BooleanCrutch* flag = BooleanCrutch::Keeper(engine());
   if (flag && flag->fromFinalScreen) {
     flag->fromFinalScreen = false;  // the gallery is showing already
@@ -124,8 +127,13 @@ void MenuManager::Mute(bool mute) {
       if (s.source) s.source->volume = mute ? 0.0f : 1.0f;
     }
   }
-  if (soundOn) soundOn->gameObject().SetActive(mute);
-  if (soundOff) soundOff->gameObject().SetActive(!mute);
+  Model(*this).session.soundMuted = mute;
+  ShowSoundSwitch(mute);
+}
+
+void MenuManager::ShowSoundSwitch(bool muted) {
+  if (soundOn) soundOn->gameObject().SetActive(muted);
+  if (soundOff) soundOff->gameObject().SetActive(!muted);
 }
 
 void MenuManager::OpenUrlByBundle(eng::Image* img) {

@@ -61,6 +61,8 @@ class MenuManager : public eng::Component {
  private:
   // Shows `panel`, puts `onTop` last among its siblings, slides and fades the panel in.
   void Show(eng::CanvasGroup* panel, eng::GameObject* onTop);
+  // Shows the sound switch's button for turning sound on while muted, else the one for off.
+  void ShowSoundSwitch(bool muted);
 
   std::vector<eng::Ref<eng::GameObject>> panels;  // main, promo, settings, level chooser
 };

@@ -22,6 +22,7 @@ class Session {
   std::string backName = "bg";      // written by the menu, read by nothing
   int currentBuilding = 0;          // the building last chosen on the map
   int lastUnlockedBuilding = 0;     // the highest building opened since the game scene loaded
+  bool soundMuted = false;          // the menu's sound switch; the sound registry outlives scenes
 
   // The wardrobe's undo steps, oldest first.
   std::vector<HistoryRecord>& history() { return *history_; }

@@ -1,9 +1,15 @@
 #include "game/photo/DollGallery.hpp"
 
+#include <algorithm>
+
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Sprite.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/kit/PanelCloser.hpp"
 #include "game/photo/GalleryPictures.hpp"
 #include "game/photo/SharePicture.hpp"
 
@@ -12,6 +18,8 @@ namespace game {
 void GetDollGalleryImages::Describe(eng::TypeBuilder<GetDollGalleryImages>& t) {
   t.Field("imgPref", &GetDollGalleryImages::imgPref);
   t.Field("childTo", &GetDollGalleryImages::childTo);
+  t.Field("emptyText", &GetDollGalleryImages::emptyText);
+  t.Field("bottomPadding", &GetDollGalleryImages::bottomPadding);
 }
 
 void GetDollGalleryImages::Awake() {
@@ -19,6 +27,8 @@ void GetDollGalleryImages::Awake() {
     eng::Log::Warning("Doll gallery: no cell template or list content");
     return;
   }
+  if (auto* grid = childTo->GetComponent<eng::GridLayoutGroup>())
+    grid->padding.bottom = std::max(grid->padding.bottom, bottomPadding);
   for (const std::filesystem::path& path : GalleryPictures::List()) {
     std::string error;
     auto picture = GalleryPictures::Load(path, &error);
@@ -28,15 +38,78 @@ void GetDollGalleryImages::Awake() {
     }
     eng::Log::Info(path.string() + "  " + std::to_string(picture->width) + "x" +
                    std::to_string(picture->height));
-    auto sprite = eng::Sprite::Create(picture->thumbnail, glm::vec2(0.5f, 0.5f));
     eng::GameObject* cell = engine().Instantiate(*imgPref, childTo.get());
+    Cell entry{cell, nullptr, path, picture->width, picture->height, picture->thumbnailFile};
     auto* refs = cell->GetComponent<DollGalleryTemplateReferences>();
     if (refs && refs->imageGO) {
-      if (auto* image = refs->imageGO->GetComponent<eng::Image>()) image->sprite = sprite;
+      entry.image = refs->imageGO->GetComponent<eng::Image>();
       if (auto* enhance = refs->imageGO->GetComponent<DollGalleryEnhanceImage>())
         enhance->imagePath = path.string();
     }
     cell->SetActive(true);
+    cells_.push_back(std::move(entry));
+  }
+  if (cells_.empty()) ShowEmptyHint();
+  // In a scroll view the cells are placed by the layout at the end of this frame, and are given
+  // their thumbnails from the next one on; a list that does not scroll shows every one at once.
+  if (!ScrollView()) Update();
+}
+
+const eng::ScrollRect* GetDollGalleryImages::ScrollView() const {
+  for (eng::GameObject* g = childTo ? childTo->parent() : nullptr; g; g = g->parent()) {
+    auto* s = g->GetComponent<eng::ScrollRect>();
+    if (s && s->content.get() == childTo.get()) return s;
+  }
+  return nullptr;
+}
+
+void GetDollGalleryImages::ShowEmptyHint() {
+  eng::GameObject* area = childTo->parent() ? childTo->parent() : childTo.get();
+  eng::GameObject* hint = engine().CreateObject("EmptyHint", area);
+  auto& rect = hint->transform();
+  rect.SetAnchors({0.1f, 0.45f}, {0.9f, 0.85f});
+  rect.SetSizeDelta({0, 0});
+  auto* text = hint->AddComponent<eng::Text>();
+  text->text = emptyText;
+  text->fontSize = 64;
+  text->alignment = eng::TextAnchor::MiddleCenter;
+  text->color = eng::Color{0.353f, 0.239f, 0.361f, 1};
+  text->raycastTarget = false;
+}
+
+int GetDollGalleryImages::thumbnailsHeld() const {
+  int held = 0;
+  for (const Cell& c : cells_) held += c.image && c.image->sprite;
+  return held;
+}
+
+void GetDollGalleryImages::Update() {
+  // The view the cells scroll through; without one every cell is in view.
+  const eng::ScrollRect* scroll = ScrollView();
+  float viewBottom = 0, viewTop = 0;
+  if (scroll) {
+    const eng::GameObject& view = scroll->viewport ? *scroll->viewport : scroll->gameObject();
+    const auto corners = view.transform().GetWorldCorners();
+    viewBottom = corners[0].y, viewTop = corners[1].y;
+  }
+  const float height = viewTop - viewBottom;
+  for (Cell& c : cells_) {
+    if (!c.image || !c.cell) continue;
+    bool near = true, far = false;
+    if (height > 0) {
+      const auto corners = c.cell->transform().GetWorldCorners();
+      const float bottom = corners[0].y, top = corners[1].y;
+      // Given within half a view's height of the view (decoded before it scrolls in), taken back
+      // beyond one and a half.
+      near = top >= viewBottom - height / 2 && bottom <= viewTop + height / 2;
+      far = top < viewBottom - 1.5f * height || bottom > viewTop + 1.5f * height;
+    }
+    if (near && !c.image->sprite) {
+      GalleryPicture picture{c.path, c.width, c.height, c.thumbnailFile};
+      c.image->sprite = eng::Sprite::Create(GalleryPictures::Thumbnail(picture), glm::vec2(0.5f, 0.5f));
+    } else if (far && c.image->sprite) {
+      c.image->sprite = nullptr;
+    }
   }
 }
 
@@ -82,7 +155,15 @@ void EnhancedImage::Describe(eng::TypeBuilder<EnhancedImage>& t) {
 
 void EnhancedImage::DeletePic() {
   if (!pic.empty()) GalleryPictures::Delete(pic);
-  if (selectedObj) selectedObj->SetActive(false);
+  // The picture is gone: its cell leaves the list and the view closes, as no picture is left to show.
+  if (selectedObj) eng::Destroy(selectedObj.get());
+  selectedObj = nullptr;
+  pic.clear();
+  if (auto* image = gameObject().GetComponent<eng::Image>()) image->sprite = nullptr;
+  if (auto* closer = gameObject().GetComponent<PanelCloser>())
+    closer->Close();
+  else
+    gameObject().SetActive(false);
 }
 
 void DollGalleryShare::Describe(eng::TypeBuilder<DollGalleryShare>& t) {

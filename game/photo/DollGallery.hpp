@@ -1,16 +1,23 @@
 // The doll gallery browser of the menu:
 //   GetDollGalleryImages          builds the list of cells once, when it wakes (the gallery panel
-//                                 is first shown in a menu visit); a file that can't be read or
-//                                 decoded is skipped with one log line.
+//                                 is first shown in a menu visit), newest picture first; a file
+//                                 that is too large or not a picture is skipped with one log line.
+//                                 Nothing is decoded then: a cell's thumbnail is given to it as it
+//                                 comes near the list's view and taken back when far out of it, so
+//                                 opening takes the same time and memory for any number of photos.
+//                                 With no photos, the list says how to take one.
 //   DollGalleryTemplateReferences on the cell template: the cell's picture part.
 //   DollGalleryEnhanceImage       on each cell's picture: a tap opens the enlarged view with the
 //                                 full picture.
-//   EnhancedImage                 on the enlarged view: DeletePic deletes the shown picture and
-//                                 hides its cell (the counter "iter" is not changed).
+//   EnhancedImage                 on the enlarged view: DeletePic deletes the shown picture, takes
+//                                 its cell out of the list and closes the view (the counter "iter"
+//                                 is not changed).
 //   DollGalleryShare              on the enlarged view's share button: shares the shown picture.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
@@ -18,7 +25,8 @@
 
 namespace eng {
 class Image;
-}
+class ScrollRect;
+}  // namespace eng
 
 namespace game {
 
@@ -26,10 +34,32 @@ class GetDollGalleryImages : public eng::Component {
  public:
   eng::Ref<eng::GameObject> imgPref;  // the cell template
   eng::Ref<eng::GameObject> childTo;  // the list content
+  // Shown in the list while it has no photo.
+  std::string emptyText = "No photos yet!\nDress up a girl and tap the camera to take one.";
+  // Room below the last row (canvas units, as the content's grid padding), so that the last row
+  // scrolls up clear of the ad banner at the bottom of the screen.
+  int bottomPadding = 130;
+
+  // Cells holding their thumbnail now (near the view).
+  int thumbnailsHeld() const;
   static void Describe(eng::TypeBuilder<GetDollGalleryImages>& t);
 
  protected:
   void Awake() override;
+  void Update() override;
+
+ private:
+  struct Cell {
+    eng::Ref<eng::GameObject> cell;
+    eng::Ref<eng::Image> image;
+    std::filesystem::path path;
+    int width = 0, height = 0;
+    std::filesystem::path thumbnailFile;
+  };
+  void ShowEmptyHint();
+  // The scroll view whose content holds the cells, if any.
+  const eng::ScrollRect* ScrollView() const;
+  std::vector<Cell> cells_;
 };
 
 class DollGalleryTemplateReferences : public eng::Component {

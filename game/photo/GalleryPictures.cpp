@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 #include "engine/assets/FileIO.hpp"
 #include "engine/assets/ImageCodec.hpp"
@@ -18,32 +20,26 @@ namespace game {
 namespace fs = std::filesystem;
 namespace {
 
-// The width and height a PNG file's header gives, without decoding it.
-std::optional<std::pair<int, int>> PngSize(std::span<const uint8_t> b) {
-  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (b.size() < 24 || !std::equal(kSignature, kSignature + 8, b.begin())) return std::nullopt;
-  if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return std::nullopt;
-  auto be = [&](size_t i) { return (int64_t{b[i]} << 24) | (b[i + 1] << 16) | (b[i + 2] << 8) | b[i + 3]; };
-  const int64_t w = be(16), h = be(20);
-  if (w <= 0 || h <= 0 || w > eng::kMaxImageSide || h > eng::kMaxImageSide) return std::nullopt;
-  return std::pair<int, int>(static_cast<int>(w), static_cast<int>(h));
-}
-
 std::string ThumbnailPrefix(const fs::path& picture) {
   return picture.filename().string() + ".";
 }
 
 // The kept copy's name: the picture's name, size and modification time, so a replaced picture
-// never shows an old copy. Empty when the picture can't be looked at.
+// never shows an old copy.
+fs::path ThumbnailPath(const fs::path& picture, const struct stat& info) {
+  return GalleryPictures::ThumbnailFolder() /
+         (ThumbnailPrefix(picture) + std::to_string(info.st_size) + "." +
+          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + ".png");
+}
+
+// The same, looking the picture up; empty with the reason when it can't be looked at.
 fs::path ThumbnailPath(const fs::path& picture, std::string* error) {
   struct stat info {};
   if (::stat(picture.c_str(), &info) != 0) {
     if (error) *error = std::strerror(errno);
     return {};
   }
-  return GalleryPictures::ThumbnailFolder() /
-         (ThumbnailPrefix(picture) + std::to_string(info.st_size) + "." +
-          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + ".png");
+  return ThumbnailPath(picture, info);
 }
 
 bool WriteThumbnail(const fs::path& file, const eng::Texture& thumbnail, const fs::path& picture) {
@@ -54,6 +50,41 @@ bool WriteThumbnail(const fs::path& file, const eng::Texture& thumbnail, const f
   eng::Log::Warning("Doll gallery: thumbnail not kept for " + picture.string() + ": " + error);
   return false;
 }
+
+// A thumbnail's pixels: from the kept copy, else made from the picture (bounded read) and kept.
+class ThumbnailSource final : public eng::TextureSource {
+ public:
+  explicit ThumbnailSource(GalleryPicture picture) : picture_(std::move(picture)) {
+    std::tie(width_, height_) = GalleryPictures::ThumbnailSize(picture_.width, picture_.height);
+  }
+  bool Decode(int& width, int& height, std::vector<eng::Color32>& pixels, std::string& error) const override {
+    std::string keptError;
+    if (auto kept = eng::ReadFileBytes(picture_.thumbnailFile, &keptError, GalleryPictures::kMaxFileBytes);
+        kept && eng::DecodePixels(*kept, width, height, pixels, keptError) && width == width_ &&
+        height == height_)
+      return true;
+    auto bytes = eng::ReadFileBytes(picture_.path, &error, GalleryPictures::kMaxFileBytes);
+    if (!bytes) return false;
+    auto full = eng::DecodeImage(*bytes, &error);
+    if (!full) return false;
+    if (full->width() != picture_.width || full->height() != picture_.height) {
+      error = "the picture is now " + std::to_string(full->width()) + "x" + std::to_string(full->height());
+      return false;
+    }
+    auto thumbnail =
+        GalleryPictures::Downscale(*full, GalleryPictures::kThumbWidth, GalleryPictures::kThumbHeight);
+    WriteThumbnail(picture_.thumbnailFile, *thumbnail, picture_.path);
+    width = thumbnail->width(), height = thumbnail->height();
+    const auto src = std::as_const(*thumbnail).Pixels();
+    pixels.assign(src.begin(), src.end());
+    return true;
+  }
+  std::string Describe() const override { return picture_.path.string(); }
+
+ private:
+  GalleryPicture picture_;
+  int width_ = 0, height_ = 0;
+};
 
 }  // namespace
 
@@ -69,18 +100,35 @@ std::vector<fs::path> GalleryPictures::List() {
        it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
+    // Hidden files are the game's own (the folder's lock, writes in progress), never pictures.
+    if (it->path().filename().string().starts_with(".")) continue;
     if (it->path().string().find(product) == std::string::npos) continue;
     out.push_back(it->path());
   }
   if (ec)
     eng::Log::Warning("Doll gallery: cannot list " + eng::AppInfo::DataDir().string() + ": " + ec.message());
+  auto newestFirst = [](const fs::path& a, const fs::path& b) {
+    const auto na = DollGalleryPictureNumber(a.filename().string()),
+               nb = DollGalleryPictureNumber(b.filename().string());
+    if (na.has_value() != nb.has_value()) return na.has_value();
+    if (na && *na != *nb) return *na > *nb;
+    return a.filename() < b.filename();
+  };
+  std::sort(out.begin(), out.end(), newestFirst);
   return out;
+}
+
+std::pair<int, int> GalleryPictures::ThumbnailSize(int w, int h) {
+  const double scale =
+      std::min({1.0, double(kThumbWidth) / std::max(1, w), double(kThumbHeight) / std::max(1, h)});
+  return {std::max(1, int(w * scale)), std::max(1, int(h * scale))};
 }
 
 std::shared_ptr<eng::Texture> GalleryPictures::Downscale(const eng::Texture& t, int w, int h) {
   const double scale =
       std::min({1.0, double(w) / std::max(1, t.width()), double(h) / std::max(1, t.height())});
   const int ow = std::max(1, int(t.width() * scale)), oh = std::max(1, int(t.height() * scale));
+  // (ThumbnailSize gives the same for the thumbnail's own box.)
   auto out = eng::Texture::Create(ow, oh);
   for (int oy = 0; oy < oh; ++oy) {
     const int y0 = oy * t.height() / oh, y1 = std::max(y0 + 1, (oy + 1) * t.height() / oh);
@@ -104,38 +152,38 @@ std::shared_ptr<eng::Texture> GalleryPictures::Downscale(const eng::Texture& t, 
 }
 
 std::optional<GalleryPicture> GalleryPictures::Load(const fs::path& path, std::string* error) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    if (error) *error = std::strerror(errno);
+  auto fail = [&](const std::string& why) -> std::optional<GalleryPicture> {
+    if (error) *error = why;
     return std::nullopt;
-  }
-  const fs::path thumbFile = ThumbnailFolder() / (ThumbnailPrefix(path) + std::to_string(info.st_size) + "." +
-                                                  std::to_string(info.st_mtim.tv_sec) + "." +
-                                                  std::to_string(info.st_mtim.tv_nsec) + ".png");
+  };
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return fail(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return fail("not a file");
+  const auto bytes = static_cast<uintmax_t>(info.st_size);
+  if (bytes == 0) return fail("empty");
+  if (bytes > kMaxFileBytes)
+    return fail("too large (" + std::to_string(bytes) + " bytes, at most " + std::to_string(kMaxFileBytes) +
+                ")");
+  // JPEG and BMP give their size further in than PNG; a header of any of them fits in 64 KiB.
+  std::string why;
+  auto head = eng::ReadFileHead(path, 65536, &why);
+  if (!head) return fail(why);
   GalleryPicture picture{path};
-  // A kept thumbnail: the size comes from the picture's header, only the small copy is decoded.
-  if (fs::exists(thumbFile)) {
-    uint8_t header[24];
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    const size_t n = f ? std::fread(header, 1, sizeof header, f) : 0;
-    if (f) std::fclose(f);
-    auto size = PngSize(std::span<const uint8_t>(header, n));
-    std::string thumbError;
-    auto thumb = size ? eng::DecodeImageFile(thumbFile, &thumbError) : nullptr;
-    if (thumb) {
-      picture.width = size->first, picture.height = size->second;
-      picture.thumbnail = thumb;
-      return picture;
-    }
-  }
-  auto bytes = eng::ReadFileBytes(path, error);
-  if (!bytes) return std::nullopt;
-  auto full = eng::DecodeImage(*bytes, error);
-  if (!full) return std::nullopt;
-  picture.width = full->width(), picture.height = full->height();
-  picture.thumbnail = Downscale(*full, kThumbWidth, kThumbHeight);
-  WriteThumbnail(thumbFile, *picture.thumbnail, path);
+  if (!eng::ReadImageSize(*head, picture.width, picture.height, why)) return fail(why);
+  if (picture.width > kMaxSide || picture.height > kMaxSide ||
+      int64_t{picture.width} * picture.height > kMaxPixels)
+    return fail("too large (" + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+                " pixels, at most " + std::to_string(kMaxPixels) + " in all)");
+  picture.thumbnailFile = ThumbnailPath(path, info);
   return picture;
+}
+
+std::shared_ptr<eng::Texture> GalleryPictures::Thumbnail(const GalleryPicture& picture) {
+  const auto [w, h] = ThumbnailSize(picture.width, picture.height);
+  auto texture = std::make_shared<eng::Texture>();
+  texture->SetSource(std::make_shared<ThumbnailSource>(picture), w, h, false);
+  texture->name = picture.path.filename().string();
+  return texture;
 }
 
 bool GalleryPictures::KeepThumbnail(const fs::path& path, const eng::Texture& picture) {

@@ -11,6 +11,7 @@
 #include "game/model/GameModel.hpp"
 #include "game/photo/GalleryPictures.hpp"
 #include "game/photo/PhotoFiles.hpp"
+#include "game/photo/PhotoNotice.hpp"
 #include "game/photo/SharePicture.hpp"
 #include "platform/gallery/LocalDateTime.hpp"
 #include "platform/gallery/PhotoGallery.hpp"
@@ -35,6 +36,7 @@ void ShareManager::Describe(eng::TypeBuilder<ShareManager>& t) {
   t.Field("finalFrame", &ShareManager::finalFrame);
   t.Field("stuffToHide", &ShareManager::stuffToHide);
   t.Field("preview", &ShareManager::preview);
+  t.Field("notice", &ShareManager::notice);
   t.Operation("OnPhoto", &ShareManager::OnPhoto);
   t.Operation("OnSaveImage", &ShareManager::OnSaveImage);
   t.Operation("OnShare", &ShareManager::OnShare);
@@ -87,14 +89,15 @@ bool ShareManager::SaveImageToDollGallery() {
   const int w = t->width(), h = t->height();
   eng::Log::Info("texture" + std::to_string(w) + "x" + std::to_string(h));
   PictureCounter& counter = Model(*this).pictures;
-  const int n = counter.Next();
-  const std::filesystem::path path = DollGalleryPicturePath(n);
+  // Numbered past every picture already there, so that none of the player's is ever replaced.
+  std::filesystem::path path = DollGalleryPicturePath(counter.Next());
   std::string error;
-  if (!WritePicture(path, *t, &error)) {
+  const std::optional<int> n = StoreNewPicture(*t, counter.Next(), path, &error);
+  if (!n) {
     eng::Log::Error("The picture was not saved to " + path.string() + ": " + error);
     return false;
   }
-  counter.Advance(n);
+  counter.Advance(*n);
   lastPicture_ = path;
   return true;
 }
@@ -111,16 +114,35 @@ void ShareManager::OnDownload() {
 
 eng::Routine ShareManager::TrueShare() {
   if (share) {
-    StartCoroutine(TakeSSAndShare(t));
+    eng::Ref<ShareManager> self(this);
+    StartCoroutine(TakeSSAndShare(t, [self](bool shared) {
+      if (ShareManager* m = self.get(); m && !shared) m->Tell(kShareFailed);
+    }));
   } else if (!t || t->empty()) {
     eng::Log::Warning("Photo gallery: there is no picture to save");
+    Tell(kSaveFailed);
   } else if (platform::PhotoGallery* gallery = eng::ServiceSlot<platform::PhotoGallery>::Get()) {
-    gallery->Save(*t, eng::AppInfo::ProductName(), nameOfFile);
+    const std::string album = eng::AppInfo::ProductName();
+    if (gallery->Save(*t, album, nameOfFile)) {
+      Tell(SavedText(album));
+    } else {
+      eng::Log::Warning("Photo gallery: the picture was not saved to the album " + album);
+      Tell(kSaveFailed);
+    }
   } else {
     eng::Log::Warning("Photo gallery: none on this platform");
+    Tell(kSaveFailed);
   }
   eng::Log::Info(nameOfFile);
   co_await eng::NextFrame{};
+}
+
+std::string ShareManager::SavedText(const std::string& album) {
+  return "Saved to your photos, in the album \"" + album + "\"";
+}
+
+void ShareManager::Tell(const std::string& text) {
+  if (PhotoNotice* n = notice.get()) n->Show(text);
 }
 
 }  // namespace game

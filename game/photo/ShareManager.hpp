@@ -4,6 +4,10 @@
 // hidden objects and the final frame again and asks for an interstitial. The final frame's
 // buttons save the same picture to the device's photo gallery (OnDownload) or share it (OnShare).
 //
+// The final frame's notice line tells the player how saving or sharing went: saved, and where;
+// or that it did not work and that the picture is still in the doll gallery. The log has the
+// reason.
+//
 // A failed capture or write is logged with its reason; the hidden objects come back, no final
 // frame appears, "iter" stays where it was and the game goes on.
 #pragma once
@@ -23,11 +27,20 @@ class Image;
 
 namespace game {
 
+class PhotoNotice;
+
 class ShareManager : public eng::Component {
  public:
   eng::Ref<eng::GameObject> finalFrame;
   std::vector<eng::Ref<eng::GameObject>> stuffToHide;
   eng::Ref<eng::Image> preview;  // optional: shows the snapshot on the final frame
+  eng::Ref<PhotoNotice> notice;  // optional: the final frame's line on saving and sharing
+
+  static constexpr const char* kSaveFailed =
+      "Could not save to your photos. Your picture is still in the doll gallery in the menu.";
+  static constexpr const char* kShareFailed =
+      "Could not share. Your picture is in the doll gallery; tap Save to put it in your photos.";
+  static std::string SavedText(const std::string& album);
 
   void OnPhoto();
   // Hides `stuffToHide` (also the development command "save image").
@@ -45,6 +58,7 @@ class ShareManager : public eng::Component {
   eng::Routine TrueShare();
   bool SaveImageToDollGallery();
   void ShowHidden();
+  void Tell(const std::string& text);
 
   bool captureImage = false;
   int delay = 5;

@@ -9,24 +9,32 @@
 
 namespace game {
 
-eng::Routine TakeSSAndShare(std::shared_ptr<eng::Texture> t) {
+eng::Routine TakeSSAndShare(std::shared_ptr<eng::Texture> t, std::function<void(bool shared)> done) {
+  auto report = [&done](bool shared) {
+    if (done) done(shared);
+  };
   co_await eng::EndOfFrame{};
   if (!t || t->empty()) {
     eng::Log::Warning("Share: there is no picture to share");
+    report(false);
     co_return;
   }
   const std::filesystem::path path = ShareFilePath();
   std::string error;
   if (!WritePicture(path, *t, &error)) {
     eng::Log::Warning("Share: cannot write " + path.string() + ": " + error);
+    report(false);
     co_return;
   }
   platform::ShareSheet* sheet = eng::ServiceSlot<platform::ShareSheet>::Get();
   if (!sheet) {
     eng::Log::Warning("Share: no share sheet");
+    report(false);
     co_return;
   }
-  sheet->Share(path, eng::AppInfo::ProductName(), ShareText());
+  const bool shared = sheet->Share(path, eng::AppInfo::ProductName(), ShareText());
+  if (!shared) eng::Log::Warning("Share: the share sheet did not take " + path.string());
+  report(shared);
 }
 
 }  // namespace game

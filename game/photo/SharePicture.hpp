@@ -1,8 +1,11 @@
 // The share routine of the final frame and of the doll gallery: after the end of the frame the
 // picture is written to the share file ("shared img.png" in the cache folder, replacing an earlier
 // one) and handed to the share sheet with the product name as subject and the share text.
+// `done`, if given, hears whether the picture reached the share sheet (every failure is logged
+// with its reason first).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Routine.hpp"
@@ -13,6 +16,6 @@ class Texture;
 
 namespace game {
 
-eng::Routine TakeSSAndShare(std::shared_ptr<eng::Texture> t);
+eng::Routine TakeSSAndShare(std::shared_ptr<eng::Texture> t, std::function<void(bool shared)> done = {});
 
 }  // namespace game

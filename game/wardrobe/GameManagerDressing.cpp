@@ -74,6 +74,10 @@ void GameManager::OnTakeOffAll() {
   for (auto& layer : layers)
     if (layer) layer->TakeOff(true);
   TakeOnDefHair();
+  // The default hair is a step of the same frame, so undo takes it off again before it puts
+  // back what was worn: a doll that wore the default hair keeps it, a bald one is bald again.
+  for (auto& layer : clothImages)
+    if (layer && layer->gameObject().activeSelf()) layer->AddUndoTakeOn();
 }
 
 void GameManager::OnUndo() {
@@ -86,7 +90,9 @@ void GameManager::OnUndo() {
   std::vector<HistoryRecord> group;
   for (auto& r : history)
     if (r.frameCount == f) group.push_back(r);
-  for (auto& r : group) {
+  // Undone last step first, so that a layer changed twice in the frame ends as it was before it.
+  for (auto it = group.rbegin(); it != group.rend(); ++it) {
+    const HistoryRecord& r = *it;
     ClothImage* layer = r.clothImage.get();
     if (!layer) continue;
     if (r.actionType == HistoryRecord::ActionType::TakeOn) {

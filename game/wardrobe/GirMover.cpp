@@ -14,6 +14,7 @@ void GirMover::Describe(eng::TypeBuilder<GirMover>& t) {
 
 void GirMover::Start() {
   startPos = transform().position();
+  startScale = transform().localScale();
 }
 
 void GirMover::ScaleUp() {
@@ -31,8 +32,9 @@ void GirMover::ScaleDown() {
   eng::GameObject* doll = &gameObject();
   eng::Tween::StopAll(doll);
   eng::Tween::MoveTo(doll, startPos, 0.0f).SetDelay(3.0f);
-  eng::Tween::ScaleTo(doll, glm::vec3(1.0f), 3.0f);
-  eng::Tween::ScaleTo(doll, glm::vec3(1.0f), 0.0f).SetDelay(3.0f);
+  // Back to the size the scene gave the doll, which keeps her tallest hat clear of the top bar.
+  eng::Tween::ScaleTo(doll, startScale, 3.0f);
+  eng::Tween::ScaleTo(doll, startScale, 0.0f).SetDelay(3.0f);
   scaled = false;
 }
 

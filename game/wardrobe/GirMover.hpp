@@ -12,7 +12,8 @@ class GirMover : public eng::Component {
  public:
   eng::Ref<eng::GameObject> movetopoint;  // where the doll comes from when it zooms in
   bool scaled = false;
-  glm::vec3 startPos{0.0f};  // home position, taken when the scene starts
+  glm::vec3 startPos{0.0f};    // home position, taken when the scene starts
+  glm::vec3 startScale{1.0f};  // home size, taken when the scene starts
 
   void ScaleUp();    // also the development command "scale up"
   void ScaleDown();  // also the development command "scale down"

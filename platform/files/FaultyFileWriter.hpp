@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <string>
+
 #include <vector>
+#include "engine/assets/FileIO.hpp"
 
 #include "engine/assets/FileIO.hpp"
 #include "engine/core/ServiceSlot.hpp"
@@ -19,11 +21,11 @@ class FaultyFileWriter : public FileWriter, private eng::FileFaults {
  public:
   enum class Fault { None, DiskFull, WriteError, SyncError, RenameFailed };
 
-  bool WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                       std::string* error) override {
+  bool WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error,
+                       eng::Existing existing) override {
     paths.push_back(path);
     eng::ServiceSlot<eng::FileFaults>::SetUnowned(this);
-    const bool written = eng::WriteFileAtomically(path, bytes, error);
+    const bool written = eng::WriteFileAtomically(path, bytes, error, existing);
     eng::ServiceSlot<eng::FileFaults>::Reset();
     return written;
   }

@@ -6,13 +6,15 @@
 namespace platform {
 
 bool DiskFileWriter::WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                                     std::string* error) {
-  return eng::WriteFileAtomically(path, bytes, error);
+                                     std::string* error, eng::Existing existing) {
+  return eng::WriteFileAtomically(path, bytes, error, existing);
 }
 
-bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error) {
-  if (FileWriter* w = eng::ServiceSlot<FileWriter>::Get()) return w->WriteAtomically(path, bytes, error);
-  return eng::WriteFileAtomically(path, bytes, error);
+bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error,
+               eng::Existing existing) {
+  if (FileWriter* w = eng::ServiceSlot<FileWriter>::Get())
+    return w->WriteAtomically(path, bytes, error, existing);
+  return eng::WriteFileAtomically(path, bytes, error, existing);
 }
 
 }  // namespace platform

@@ -10,23 +10,28 @@
 #include <span>
 #include <string>
 
+#include "engine/assets/FileIO.hpp"
+
 namespace platform {
 
 class FileWriter {
  public:
   virtual ~FileWriter() = default;
+  // `existing`: whether an existing file at `path` may be replaced (see eng::WriteFileAtomically).
   virtual bool WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                               std::string* error) = 0;
+                               std::string* error, eng::Existing existing) = 0;
 };
 
 // Temporary file next to the target, written, flushed to the disk (fsync) and renamed over it.
 class DiskFileWriter : public FileWriter {
  public:
-  bool WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                       std::string* error) override;
+  bool WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error,
+                       eng::Existing existing) override;
 };
 
-// Writes through the current writer, or the disk when none is set.
-bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error);
+// Writes through the current writer, or the disk when none is set. With Existing::Keep an existing
+// file is never replaced (the write fails with eng::kFileExistsError).
+bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error,
+               eng::Existing existing = eng::Existing::Replace);
 
 }  // namespace platform

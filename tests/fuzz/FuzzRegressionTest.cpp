@@ -43,6 +43,7 @@ std::vector<fs::path> Inputs(const std::string& target) {
   if (target == "scene")
     for (const fs::path& f : FilesIn(content / "scenes")) files.push_back(f);
   if (target == "catalogue") files.push_back(content / "catalogue.json");
+  if (target == "finddiff") files.push_back(content / "finddiff.json");
   if (target == "image") {
     for (const fs::path& f : FilesIn(content / "sprites" / "particles")) files.push_back(f);
     files.push_back(content / "icons" / "wardrobe-town.png");

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/economy/AdsUnlock.hpp"
 #include "game/photo/ShareManager.hpp"
+#include "game/wardrobe/GirMover.hpp"
 #include "tests/game/GameSceneFixture.hpp"
 #include "tests/game/ScreenChecks.hpp"
 
@@ -109,6 +110,32 @@ TEST_P(ScreenLayoutTest, WardrobeControlsAreOnScreenApartAndClearOfTheBackdropsD
   for (const std::string& path : kWardrobeControls)
     EXPECT_EQ(DecorationPixelsUnder(backdrop, RectOf(path)), 0)
         << "a star or heart of the backdrop under " << path;
+}
+
+// The worn items fill the doll's whole rectangle (bunny ears and witch hats reach its top row),
+// so the rectangle lies on the screen, below the top bar and above the bottom panel: at rest,
+// and again after the doll has zoomed in for a small item and back out.
+TEST_P(ScreenLayoutTest, EveryWornItemIsSeenWholeBetweenTheTopBarAndTheBottomPanel) {
+  EnterBoutique();
+  auto* mover = engine().Find("Canvas/Wardrobe/Doll")->GetComponent<game::GirMover>();
+  ASSERT_TRUE(mover);
+  for (bool afterZoom : {false, true}) {
+    SCOPED_TRACE(afterZoom ? "after a zoom in and out" : "at rest");
+    if (afterZoom) {
+      mover->ScaleUp();
+      h.Step(30);
+      mover->ScaleDown();
+      h.Step(4 * 60);
+    }
+    const eng::Rect doll = RectOf("Canvas/Wardrobe/Doll");
+    const float k = GetParam().width / 1080.0f;
+    EXPECT_GT(doll.height, 900 * k) << "the doll is still large";
+    EXPECT_TRUE(OnScreen(doll));
+    for (const char* above : {"Canvas/Wardrobe/TopBar/Coins", "Canvas/Wardrobe/TopBar/MenuButton",
+                              "Canvas/Wardrobe/TopBar/CameraButton"})
+      EXPECT_LE(doll.max().y, RectOf(above).y + 0.5f) << "the top of a tall hat is under " << above;
+    EXPECT_GE(doll.y, RectOf("Canvas/Wardrobe/BottomPanel").max().y - 0.5f) << "her feet are under the panel";
+  }
 }
 
 TEST_P(ScreenLayoutTest, TheUnlockOfferLeavesTheDollInViewWithItsControlsInTheBox) {

@@ -9,6 +9,9 @@
 # - the coin balance ("money") is never negative;
 # - every snapshot in the data folder is a whole PNG, every one the picture counter ("iter")
 #   counts is there, and the counter counts every snapshot the log reported saved;
+# - the snapshot rounds share one data folder, so each starts where a kill left the last one: no
+#   snapshot is ever replaced (each keeps the bytes it was first seen with) and every one reported
+#   saved is there;
 # - the next start opens it without finding damage.
 #   run_kill.sh GAME CONTENT_DIR [ROUNDS]
 set -euo pipefail
@@ -48,26 +51,38 @@ printf 'monkey 100000 %s\n' "$RANDOM" >"$work/monkey.txt"
 # True if the file ends with a PNG's closing chunk: it was written whole.
 whole_png() { [ "$(tail -c 12 "$1" | od -An -tx1 | tr -d ' \n')" = 0000000049454e44ae426082 ]; }
 check_snapshots() {
-  local data=$1 round=$2 iter saved f n
+  local data=$1 round=$2 iter saved f n sum
   iter=0
   [ ! -f "$data/settings.sqlite3" ] || iter=$(value "$data/settings.sqlite3" iter)
   iter=${iter:-0}
   for f in "$data"/"Wardrobe Town"*.png; do
     [ -e "$f" ] || continue
     whole_png "$f" || { echo "round $round: snapshot $f is not a whole PNG" >&2; exit 1; }
+    sum=$(sha1sum <"$f" | cut -c1-40)
+    n=${f##*/}
+    if [ -n "${seen[$n]:-}" ] && [ "${seen[$n]}" != "$sum" ]; then
+      echo "round $round: snapshot $n was replaced" >&2
+      exit 1
+    fi
+    seen[$n]=$sum
   done
   for n in $(seq 0 $((iter - 1))); do
     [ -f "$data/Wardrobe Town$n.png" ] || { echo "round $round: counted snapshot $n is missing" >&2; exit 1; }
   done
   saved=$(grep -c "^\[I\] Saved image to doll gallery" "$data/run.log" || true)
   temps=$((temps + $(find "$data" -maxdepth 1 -name ".writing-*" | wc -l)))
-  [ "$saved" -le "$iter" ] || { echo "round $round: $saved snapshots reported saved, $iter counted" >&2; exit 1; }
+  photos=$(find "$data" -maxdepth 1 -name "Wardrobe Town*.png" | wc -l)
+  [ "$photos" -ge $((snapshots + saved)) ] ||
+    { echo "round $round: $((snapshots + saved)) snapshots reported saved, $photos there" >&2; exit 1; }
   snapshots=$((snapshots + saved))
 }
+declare -A seen
 empty=0 whole=0 snapshots=0 temps=0
 for round in $(seq 1 "$rounds"); do
   data=$work/round$round
+  [ $((round % 3)) -ne 0 ] || data=$work/photos
   mkdir -p "$data"
+  rm -f "$data/run.log" "$data/after.log"  # logs are appended to
   case $((round % 3)) in
     1)
       start --frames 100000 --data-dir "$data" >/dev/null 2>&1 &  # first start, killed during or after its writes
@@ -116,4 +131,5 @@ for round in $(seq 1 "$rounds"); do
   fi
 done
 echo "kill test: $rounds rounds clean; killed first starts left $empty empty and $whole whole stores;" \
-  "$snapshots snapshots reported saved before the kills, all counted and whole ($temps writes cut off)"
+  "$snapshots snapshots reported saved before the kills, all there and whole, none replaced" \
+  "($temps writes cut off, removed at the next start)"

@@ -1,6 +1,9 @@
 #include "tests/support/TempDir.hpp"
 
+#include <algorithm>
 #include <random>
+
+#include "engine/assets/FileIO.hpp"
 
 namespace testing_support {
 
@@ -16,6 +19,19 @@ TempDir::TempDir(const std::string& prefix) {
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  auto bytes = eng::ReadFileBytes(file);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "<unreadable>";
 }
 
 }  // namespace testing_support

@@ -1,8 +1,10 @@
-// A fresh temporary folder, removed with everything in it when the object goes.
+// A fresh temporary folder, removed with everything in it when the object goes; and what the
+// file tests ask of a folder.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -17,5 +19,10 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The names of the entries of `dir`, sorted.
+std::vector<std::string> FilesIn(const std::filesystem::path& dir);
+// The bytes of `file` as text, or "<unreadable>".
+std::string FileText(const std::filesystem::path& file);
 
 }  // namespace testing_support

@@ -6,14 +6,16 @@ mergeInto(LibraryManager.library, {
   wt_canvas_height: function () {
     return Module['canvas'].height;
   },
-  // Returns 0 when the canvas no longer has the frame's size (the page resized it meanwhile).
-  wt_canvas_put: function (frame, width, height, x, y, w, h) {
+  // Puts `count` boxes (x, y, w, h, rows from the top) of the frame onto the canvas; returns 0
+  // when the canvas no longer has the frame's size (the page resized it meanwhile).
+  wt_canvas_put: function (frame, width, height, boxes, count) {
     var canvas = Module['canvas'];
     if (canvas.width !== width || canvas.height !== height) return 0;
     if (!Module.wtContext) Module.wtContext = canvas.getContext('2d', { alpha: false });
     // A view of the frame in the wasm memory, made anew each time: the memory may have grown.
-    var pixels = new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4);
-    Module.wtContext.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4), width, height);
+    for (var i = 0, at = boxes >> 2; i < count; ++i, at += 4)
+      Module.wtContext.putImageData(image, 0, 0, HEAP32[at], HEAP32[at + 1], HEAP32[at + 2], HEAP32[at + 3]);
     Module.wtFramesPresented = (Module.wtFramesPresented || 0) + 1;
     return 1;
   },

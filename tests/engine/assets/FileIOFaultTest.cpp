@@ -35,17 +35,7 @@ class OneFault : public eng::FileFaults {
   int error_, nth_, seen_ = 0;
 };
 
-std::vector<std::string> FilesIn(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string Contents(const fs::path& file) {
-  auto bytes = eng::ReadFileBytes(file);
-  return bytes ? std::string(bytes->begin(), bytes->end()) : "<unreadable>";
-}
+using testing_support::FilesIn;
 
 struct FaultCase {
   const char* name;
@@ -87,15 +77,15 @@ TEST(FileIOFault, EachFailingStepKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{file.filename().string()}) << "no temporary file";
     if (*c.reason == '\0') {
       EXPECT_TRUE(written) << error;
-      EXPECT_EQ(Contents(file), fresh);
+      EXPECT_EQ(testing_support::FileText(file), fresh);
       continue;
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(error, c.reason);
-    EXPECT_EQ(Contents(file), "the older picture");
+    EXPECT_EQ(testing_support::FileText(file), "the older picture");
     // The disk works again: the same write goes through.
     EXPECT_TRUE(eng::WriteFileAtomically(file, bytes, &error)) << error;
-    EXPECT_EQ(Contents(file), fresh);
+    EXPECT_EQ(testing_support::FileText(file), fresh);
   }
 }
 

@@ -17,12 +17,7 @@ namespace fs = std::filesystem;
 using assets_test::MakePattern;
 using assets_test::SamePixels;
 
-std::vector<std::string> FilesIn(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::FilesIn;
 
 bool HasWarningContaining(const eng::LogCapture& log, const std::string& part) {
   for (const auto& line : log.Lines()) {

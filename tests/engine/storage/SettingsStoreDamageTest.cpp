@@ -83,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"Garbage", [](const fs::path& f) { test::WriteBytes(f, Pattern(8192)); }},
         DamageCase{"ShortGarbage", [](const fs::path& f) { test::WriteBytes(f, "not a database"); }},
+        // SQLite itself takes a file shorter than its header for an empty database.
+        DamageCase{"OneByte", [](const fs::path& f) { test::WriteBytes(f, "x"); }},
+        DamageCase{"OneZeroByte", [](const fs::path& f) { test::WriteBytes(f, std::string(1, '\0')); }},
+        DamageCase{"TwoBytes", [](const fs::path& f) { test::WriteBytes(f, "xy"); }},
+        DamageCase{"HeaderCutShort",
+                   [](const fs::path& f) {
+                     WriteRealStore(f);
+                     fs::resize_file(f, 99);
+                   }},
         DamageCase{"TruncatedDatabase",
                    [](const fs::path& f) {
                      WriteRealStore(f);
@@ -138,6 +147,16 @@ TEST_F(SettingsStoreDamageTest, DamageFoundAtALaterWriteKeepsEveryValueOfTheRun)
   EXPECT_EQ(reopened->GetInt("hair_3"), 1);
   EXPECT_EQ(reopened->GetString("girl"), "Lily");
   EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// A store killed before its first page reached the disk is an empty file: a fresh store, no damage.
+TEST_F(SettingsStoreDamageTest, AnEmptyFileIsAFreshStore) {
+  test::WriteBytes(file_, "");
+  LogCapture log;
+  SettingsStore::Open(file_)->SetInt("money", 100);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(test::DamagedCopies(file_).empty());
+  EXPECT_EQ(SettingsStore::Open(file_)->GetInt("money"), 100);
 }
 
 // Damage found twice within the same second must not overwrite the first copy.

@@ -20,7 +20,7 @@ class UnlockOfferTest : public GameSceneFixture {
  protected:
   void SetUp() override { StartGame(); }
   game::AdsUnlock& panel() { return *gm().adsUnclock; }
-  bool PanelShown() { return panel().gameObject().activeInHierarchy(); }
+  bool PanelShown() { return game::GameManager::inst && panel().gameObject().activeInHierarchy(); }
   game::SetPrice& price() {
     return *engine()
                 .Find(WardrobePath("UnlockOffer/Box/CoinBuy/PriceTag/Price"))
@@ -160,7 +160,7 @@ TEST_F(UnlockOfferTest, AVideoUnlocksOnlyWhenCompletedAndNeverTouchesTheCoins) {
     EXPECT_EQ(Worn("dress"), item->id);
     EXPECT_EQ(eng::Prefs::GetInt("money"), 100);
   }
-  EXPECT_TRUE(BackGoesToMenu()) << "the video request made LoadMenu the back action";
+  EXPECT_TRUE(BackGoesToMenu()) << "once the video closed the panel, back leaves for the menu";
 }
 
 TEST_F(UnlockOfferTest, WithoutAFacadeTheVideoButtonSaysSoAndTheBackKeyStillDeclines) {
@@ -175,7 +175,7 @@ TEST_F(UnlockOfferTest, WithoutAFacadeTheVideoButtonSaysSoAndTheBackKeyStillDecl
   EXPECT_FALSE(PanelShown()) << "the back action is still the panel's OnLater";
 }
 
-TEST_F(UnlockOfferTest, BuyingWithCoinsStoresAtOnceWearsTheItemWithTwoUndoStepsAndKeepsOnLaterForBack) {
+TEST_F(UnlockOfferTest, BuyingWithCoinsStoresAtOnceWearsTheItemWithTwoUndoStepsAndBackKeepsItOn) {
   game::ClothButton* worn = UnlockedButton();
   gm().OnChooseItem(worn);
   game::ClothButton* locked = LockedButton();
@@ -200,13 +200,62 @@ TEST_F(UnlockOfferTest, BuyingWithCoinsStoresAtOnceWearsTheItemWithTwoUndoStepsA
   EXPECT_EQ(history[steps].frameCount, history[steps + 1].frameCount);
   EXPECT_GT(history[steps].frameCount, frame);
 
-  // The back key still runs the panel's OnLater: the earlier dress comes back, the bought one
-  // stays bought; then it leaves for the menu.
+  // The panel has closed, so back no longer declines: the bought dress stays on and the key
+  // leaves for the menu.
+  EXPECT_TRUE(BackGoesToMenu());
+  EXPECT_TRUE(item->unlocked);
+}
+
+// Back closes the top-most pop-up first: "Not enough coins" over the offer panel, then the
+// panel (declining the preview), then the wardrobe leaves for the menu.
+TEST_F(UnlockOfferTest, BackClosesNotEnoughCoinsFirstThenTheOfferPanel) {
+  ASSERT_TRUE(model().wallet.Spend(model().wallet.Balance() - 10));
+  gm().OnChooseItem(LockedButton());
+  h.Step();
+  eng::GameObject* shop = engine().Find(WardrobePath("ShopPanel"));
+  Tap(WardrobePath("UnlockOffer/Box/CoinBuy"));
+  ASSERT_TRUE(shop->activeSelf()) << "not enough coins";
   Back();
   h.Step();
-  EXPECT_EQ(Worn("dress"), worn->cloth->id);
-  EXPECT_TRUE(item->unlocked);
+  ASSERT_EQ(engine().activeScene(), game::SceneTable::Number("game"));
+  EXPECT_FALSE(shop->activeSelf()) << "the pop-up on top closes";
+  ASSERT_TRUE(PanelShown()) << "the offer panel under it stays";
+  Back();
+  h.Step();
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Worn("dress"), "") << "declined";
   EXPECT_TRUE(BackGoesToMenu());
+}
+
+// Without a video to show (no network answer, "--ads off") the player is still on the panel, so
+// back closes it rather than leaving the wardrobe.
+TEST_F(UnlockOfferTest, WithNoVideoBackClosesThePanel) {
+  gm().OnChooseItem(LockedButton());
+  Tap(WardrobePath("UnlockOffer/Box/WatchVideo"));
+  ads->FailShow("rewardedVideo", "no fill");
+  h.Step(2);
+  ASSERT_TRUE(PanelShown());
+  Back();
+  h.Step();
+  ASSERT_EQ(engine().activeScene(), game::SceneTable::Number("game")) << "back left the wardrobe";
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(Worn("dress"), "");
+}
+
+// The later control is see-through for its first half second: a tap there goes through it and
+// declines nothing; once it can be seen it declines.
+TEST_F(UnlockOfferTest, TheLaterControlTakesNoTapsWhileItCannotBeSeen) {
+  game::ClothButton* locked = LockedButton();
+  gm().OnChooseItem(locked);
+  h.Step(5);
+  ASSERT_EQ(panel().later->alpha, 0.0f);
+  Tap(WardrobePath("UnlockOffer/Box/Later"));
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(Worn("dress"), locked->cloth->id);
+  h.Step(60);
+  ASSERT_GT(panel().later->alpha, 0.5f);
+  Tap(WardrobePath("UnlockOffer/Box/Later"));
+  EXPECT_FALSE(PanelShown());
 }
 
 TEST_F(UnlockOfferTest, ThePriceIsFixedAtTheFirstItemTheBuyControlSees) {

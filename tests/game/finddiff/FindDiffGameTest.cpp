@@ -65,7 +65,13 @@ class FindDiffGameTest : public GameSceneFixture {
   void TapAt(glm::vec2 p) { h.TapPoint(p.x, p.y); }
   // A point of the top picture that no spot covers.
   glm::vec2 EmptyPointOf(eng::GameObject* picture) {
-    const eng::Rect r = picture->transform().worldRect();
+    return EmptyPointIn(picture, picture->transform().worldRect());
+  }
+  // The same within the part of a (zoomed) picture its view shows.
+  glm::vec2 EmptyPointInView(eng::GameObject* picture) {
+    return EmptyPointIn(picture, picture->parent()->transform().worldRect());
+  }
+  glm::vec2 EmptyPointIn(eng::GameObject* picture, const eng::Rect& r) {
     for (float y = r.y + 10; y < r.y + r.height; y += 20)
       for (float x = r.x + 10; x < r.x + r.width; x += 20) {
         bool covered = false;
@@ -211,6 +217,42 @@ TEST_F(FindDiffGameTest, MissesCostLivesUntilTheLosePanelAndRetryGivesTheSamePic
   auto again = SpotsOn(TopPicture());
   EXPECT_EQ(fd().objToWinAmount, static_cast<int>(2 * again.size()));
   for (auto* s : again) EXPECT_FALSE(s->clicked || s->hintedAt);
+}
+
+// A swipe is never a tap, whether or not the zoomed picture scrolls under it: its release costs
+// no life and finds no spot. A finger that wobbles within the slop still taps.
+TEST_F(FindDiffGameTest, ASwipeOverThePicturesIsNoTapZoomedOrNot) {
+  struct Case {
+    int zoomSteps;
+    bool bottom;
+    glm::vec2 move;
+    bool tap;
+  };
+  const Case cases[] = {{0, false, {160, 0}, false},
+                        {0, true, {0, -120}, false},
+                        {1, false, {-150, 90}, false},
+                        {0, false, {3, 2}, true},
+                        {1, true, {2, -3}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("zoom steps " + std::to_string(c.zoomSteps) + (c.bottom ? ", bottom" : ", top") + ", move " +
+                 std::to_string(c.move.x) + "," + std::to_string(c.move.y));
+    OpenAndPlay();
+    for (int i = 0; i < c.zoomSteps; ++i) Tap(ScreenPath("ZoomBar/ZoomIn"));
+    h.Step(2);
+    const int lost = Plays("lostALife");
+    eng::GameObject* picture = c.bottom ? BottomPicture() : TopPicture();
+    DragAndHold(EmptyPointInView(picture), c.move);
+    EXPECT_EQ(Lives(), c.tap ? "9" : "10");
+    EXPECT_EQ(Plays("lostALife") - lost, c.tap ? 1 : 0);
+    // A swipe that starts on a spot does not find it either.
+    DifferenceObject* spot = SpotsOn(picture).front();
+    if (!c.tap) {
+      DragAndHold(Centre(&spot->gameObject()), c.move);
+      EXPECT_FALSE(spot->clicked);
+    }
+    Tap(ScreenPath("Header/LeaveButton"));
+    h.Step(2);
+  }
 }
 
 TEST_F(FindDiffGameTest, TapsLandWhereTheSpotIsSeenAtEveryZoomAndAfterScrolling) {

@@ -188,6 +188,23 @@ TEST_F(TownMapTest, TheToMapButtonShowsTheMapAgainAndTheEnterButtonEntersTheCurr
   EXPECT_TRUE(gm().gameObject().activeInHierarchy());
 }
 
+// The wardrobe's open item list sets back to close it; once the map covers the wardrobe that
+// would close a list nobody sees, so back on the map leaves for the menu at the first press.
+TEST_F(TownMapTest, BackOnTheMapLeavesForTheMenuAtTheFirstPress) {
+  for (bool visitFirst : {false, true}) {
+    SCOPED_TRACE(visitFirst ? "after a shop visit" : "at start-up");
+    StartOnMap();
+    if (visitFirst) {
+      Tap("Map/UI/EnterButton");
+      ASSERT_NE(gm().CurrentCategory(), "") << "entering opens the stage's first list";
+      ReturnToMap();
+    }
+    Back();
+    h.Step();
+    EXPECT_EQ(engine().activeScene(), 0);
+  }
+}
+
 TEST_F(TownMapTest, ANewWalkEndsTheOneUnderWay) {
   Shop(1).UnlockBuilding();
   Shop(2).UnlockBuilding();
@@ -217,7 +234,7 @@ TEST_F(TownMapTest, HidingTheMapMidWalkPutsHerAtTheDestination) {
   EXPECT_EQ(Finishes().size(), 4u);
 }
 
-TEST_F(TownMapTest, AReloadLocksTheShopsAgainButKeepsTheCurrentBuilding) {
+TEST_F(TownMapTest, AReloadStartsTheMapOverAtTheBoutique) {
   UnlockNext();
   Tap(BuildingPath(1));
   WalkToEnd();
@@ -229,8 +246,33 @@ TEST_F(TownMapTest, AReloadLocksTheShopsAgainButKeepsTheCurrentBuilding) {
   StartOnMap();
   for (int n = 0; n < 4; ++n) EXPECT_EQ(Shop(n).locked, n != 0) << n;
   EXPECT_EQ(model().session.lastUnlockedBuilding, 0);
-  EXPECT_EQ(Current(), 1) << "the building last chosen outlives the scene";
+  EXPECT_EQ(Current(), 0) << "she stands at the boutique's door again";
+  EXPECT_EQ(GirlAt(), EntranceOf(0));
   EXPECT_TRUE(Map().activeSelf());
+}
+
+// After a visit to any shop and a trip to the menu, the enter button, the open shops and the
+// "open the next shop" button agree: nothing enters a locked shop, no stage is left without
+// its way back, and the next shop is the one after the boutique.
+TEST_F(TownMapTest, AfterAReloadPlayAndOpenNextStartFromTheBoutique) {
+  for (int visited : {1, 3}) {
+    SCOPED_TRACE("visited shop " + std::to_string(visited));
+    for (int n = 1; n <= visited; ++n) Shop(n).UnlockBuilding();
+    Tap(BuildingPath(visited));
+    WalkToEnd();
+    ASSERT_EQ(gm().stage, visited);
+    game::LoadScene(engine(), "menu");
+    h.Step(2);
+    StartOnMap();
+
+    Tap("Map/UI/EnterButton");
+    EXPECT_EQ(gm().stage, 0) << "Play enters the open boutique, not a locked shop";
+    EXPECT_TRUE(ToMapButton().activeSelf()) << "and the way back to the map is there";
+    ReturnToMap();
+    UnlockNext();
+    EXPECT_FALSE(Shop(1).locked) << "the next shop is the one after the boutique";
+    for (int n = 2; n < 4; ++n) EXPECT_TRUE(Shop(n).locked) << n;
+  }
 }
 
 }  // namespace

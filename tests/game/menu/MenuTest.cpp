@@ -123,6 +123,22 @@ TEST_F(MenuTest, MuteSilencesEverySoundAndUnmuteGivesEachFullVolume) {
   EXPECT_TRUE(h.engine().Find("Canvas/Settings/Box/SoundOff")->activeSelf());
 }
 
+// The registry's volumes outlive the menu scene, so a menu loaded again after a trip into the
+// game shows the switch as the player left it.
+TEST_F(MenuTest, TheSoundSwitchShowsTheRealStateAfterATripIntoTheGame) {
+  for (bool mute : {true, false}) {
+    SCOPED_TRACE(mute ? "muted" : "unmuted");
+    LoadMenu();
+    menu().Mute(mute);
+    game::LoadScene(h.engine(), "game");
+    h.Step(3);
+    LoadMenu();
+    EXPECT_EQ(game::Audio::instance->sounds.front().source->volume, mute ? 0.0f : 1.0f);
+    EXPECT_EQ(h.engine().Find("Canvas/Settings/Box/SoundOn")->activeSelf(), mute) << "turn sound on";
+    EXPECT_EQ(h.engine().Find("Canvas/Settings/Box/SoundOff")->activeSelf(), !mute) << "turn sound off";
+  }
+}
+
 TEST_F(MenuTest, MusicStartsInTheMenuAndCarriesOnIntoTheGame) {
   LoadMenu();
   auto themePlays = [&] {

@@ -2,14 +2,18 @@
 // view, sharing and deleting.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <fstream>
 
+#include "engine/assets/FileIO.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/core/AppInfo.hpp"
 #include "engine/core/ServiceSlot.hpp"
 #include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/photo/DollGallery.hpp"
 #include "game/photo/GalleryPictures.hpp"
 #include "platform/share/RecordingShareSheet.hpp"
@@ -85,13 +89,22 @@ TEST_F(DollGalleryTest, ListsPicturesByProductNameAndSkipsWhatItCannotRead) {
   h.log().Clear();
   auto cells = Cells(BuildGallery());
   ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->imagePath, Data(product + "3.png").string()) << "newest first";
+  EXPECT_EQ(cells[1]->imagePath, Data(product + "1.png").string());
   EXPECT_TRUE(h.log().Contains(Data(product + "3.png").string() + "  60x100"));
   EXPECT_TRUE(h.log().Contains(Data(product + "1.png").string() + "  30x50"));
   int skipped = 0;
   for (auto& line : h.log().Texts()) skipped += line.starts_with("Doll gallery: skipped ");
   EXPECT_EQ(skipped, 1);
 
-  // The cells show small copies kept in the cache; the next visit finds them there.
+  // Nothing is decoded to open the list; the cells' small copies are made when first drawn and
+  // kept in the cache, where the next visit finds them.
+  EXPECT_FALSE(fs::exists(game::GalleryPictures::ThumbnailFolder()));
+  for (auto* cell : cells) {
+    const auto& thumb = cell->gameObject().GetComponent<eng::Image>()->sprite->texture();
+    EXPECT_FALSE(thumb->resident());
+    EXPECT_TRUE(thumb->Load());
+  }
   int kept = 0;
   for (auto& e : fs::directory_iterator(game::GalleryPictures::ThumbnailFolder()))
     kept += e.is_regular_file();
@@ -124,26 +137,72 @@ TEST_F(DollGalleryTest, BigPicturesAreShownFromASmallCopyAndEnlargedInFull) {
   EXPECT_EQ(eng::DecodeImageFile(sheet.requests[0].file)->width(), 1080) << "the full picture is shared";
 }
 
-TEST_F(DollGalleryTest, DeletingRemovesTheFileAndHidesTheCellButLeavesTheCounter) {
+TEST_F(DollGalleryTest, DeletingRemovesTheFileAndTheCellClosesTheViewAndLeavesTheCounter) {
   eng::Prefs::SetInt("iter", 2);
   WritePicture(eng::AppInfo::ProductName() + "0.png", 40, 40);
   WritePicture(eng::AppInfo::ProductName() + "1.png", 40, 40);
-  auto cells = Cells(BuildGallery());
+  eng::GameObject* list = BuildGallery();
+  auto cells = Cells(list);
   ASSERT_EQ(cells.size(), 2u);
+  for (auto* c : cells) c->gameObject().GetComponent<eng::Image>()->sprite->texture()->Load();  // drawn
+  // Each cell opens its own picture, and delete removes the one shown.
+  cells[1]->Enhance();
+  auto* enhanced = cells[1]->enhImg->GetComponent<game::EnhancedImage>();
+  EXPECT_EQ(enhanced->pic, Data(eng::AppInfo::ProductName() + "0.png").string());
   cells[0]->Enhance();
-  auto* enhanced = cells[0]->enhImg->GetComponent<game::EnhancedImage>();
   const fs::path deleted = enhanced->pic;
+  EXPECT_EQ(deleted, Data(eng::AppInfo::ProductName() + "1.png"));
+  eng::GameObject* enhancedView = cells[0]->enhImg.get();
   enhanced->DeletePic();
   EXPECT_FALSE(fs::exists(deleted));
-  EXPECT_FALSE(cells[0]->fullObj->activeSelf());
-  EXPECT_TRUE(cells[1]->fullObj->activeSelf());
-  EXPECT_TRUE(cells[0]->enhImg->activeSelf()) << "the enlarged view stays open";
+  EXPECT_TRUE(fs::exists(Data(eng::AppInfo::ProductName() + "0.png"))) << "the other picture stays";
+  EXPECT_FALSE(enhancedView->activeSelf()) << "the enlarged view no longer shows the deleted picture";
+  h.Step(1);
+  cells = Cells(list);
+  ASSERT_EQ(cells.size(), 1u) << "the list no longer has it";
+  EXPECT_EQ(cells[0]->imagePath, Data(eng::AppInfo::ProductName() + "0.png").string());
   EXPECT_EQ(eng::Prefs::GetInt("iter"), 2);
   for (auto& e : fs::directory_iterator(game::GalleryPictures::ThumbnailFolder()))
     EXPECT_FALSE(e.path().filename().string().starts_with(deleted.filename().string() + "."))
         << "its copy goes too";
   enhanced->DeletePic();  // gone already: nothing more happens
   EXPECT_EQ(Cells(BuildGallery()).size(), 1u);
+}
+
+TEST_F(DollGalleryTest, FilesAreJudgedBySizeAndHeaderBeforeTheyAreRead) {
+  const std::string product = eng::AppInfo::ProductName();
+  WritePicture(product + "1.png", 30, 50);
+  // A real picture's start followed by a 2 GB hole: reading it whole would freeze the gallery.
+  WritePicture(product + "0.png", 30, 50);
+  fs::resize_file(Data(product + "0.png"), uintmax_t{2} << 30);
+  // A sound header that claims a picture of 5000 x 5000 pixels (the decoder's own limit is higher).
+  std::vector<uint8_t> head = *eng::ReadFileHead(Data(product + "1.png"), eng::kPngHeadBytes);
+  for (int i : {16, 20}) head[i] = 0, head[i + 1] = 0, head[i + 2] = 0x13, head[i + 3] = 0x88;
+  const uLong crc = crc32(0, head.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) head[29 + i] = uint8_t(crc >> (24 - 8 * i));
+  std::ofstream(Data(product + "3.png"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(head.data()), 33);
+  std::ofstream(Data(product + "2.png")) << "";  // empty
+  h.log().Clear();
+  auto cells = Cells(BuildGallery());
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_TRUE(h.log().Contains("Doll gallery: skipped " + Data(product + "0.png").string() +
+                               ": too large (2147483648 bytes, at most 100663296)"));
+  EXPECT_TRUE(h.log().Contains("Doll gallery: skipped " + Data(product + "2.png").string() + ": empty"));
+  EXPECT_TRUE(h.log().Contains("Doll gallery: skipped " + Data(product + "3.png").string() +
+                               ": too large (5000x5000 pixels, at most 16777216 in all)"));
+}
+
+TEST_F(DollGalleryTest, AnEmptyGallerySaysHowToFillIt) {
+  eng::GameObject* list = BuildGallery();
+  EXPECT_TRUE(Cells(list).empty());
+  eng::GameObject* hint = list->parent()->Find("EmptyHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_NE(hint->GetComponent<eng::Text>()->text.find("camera"), std::string::npos);
+
+  WritePicture(eng::AppInfo::ProductName() + "0.png", 40, 40);
+  eng::GameObject* again = BuildGallery();
+  EXPECT_EQ(again->parent()->Find("EmptyHint"), nullptr) << "not with a photo";
 }
 
 }  // namespace

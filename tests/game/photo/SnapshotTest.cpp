@@ -28,6 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Contents(const fs::path& file) {
+  auto bytes = eng::ReadFileBytes(file);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "<unreadable>";
+}
+
 class SnapshotTest : public GameSceneFixture {
  protected:
   SnapshotTest() {
@@ -98,10 +103,58 @@ TEST_F(SnapshotTest, PicturesAreNumberedFromZeroAndTheCounterFollowsEachGoodWrit
   EXPECT_TRUE(fs::exists(Picture(1)));
   EXPECT_EQ(Iter(), 2);
 
-  eng::Prefs::DeleteAll();  // after "del prefs" numbering starts again and overwrites
+  // After "del prefs" (or a damaged settings file started afresh) the counter is gone, but the
+  // pictures are not: the next one is numbered past them and the counter catches up.
+  const std::string first = Contents(Picture(0));
+  eng::Prefs::DeleteAll();
   Photo();
-  EXPECT_EQ(Iter(), 1);
-  EXPECT_TRUE(fs::exists(Picture(0)));
+  EXPECT_TRUE(fs::exists(Picture(2)));
+  EXPECT_EQ(Iter(), 3);
+  EXPECT_EQ(Contents(Picture(0)), first) << "the first picture is still the player's";
+}
+
+// Whatever the counter says, a new photo takes a number past every picture in the folder.
+TEST_F(SnapshotTest, ANewPhotoNeverReplacesAPictureOfThePlayers) {
+  struct Case {
+    const char* name;
+    int iter;  // -1: absent
+    std::vector<std::string> files;
+    int expected;
+  };
+  const std::string p = eng::AppInfo::ProductName();
+  const Case cases[] = {
+      {"settings started afresh after three photos", -1, {p + "0.png", p + "1.png", p + "2.png"}, 3},
+      {"the counter's write failed twice", 1, {p + "0.png", p + "1.png", p + "2.png"}, 3},
+      {"killed between the picture and the counter", 2, {p + "0.png", p + "1.png", p + "2.png"}, 3},
+      {"pictures deleted below the counter", 5, {p + "1.png"}, 5},
+      {"gaps count by the highest", 0, {p + "4.png", p + "11.png"}, 12},
+      {"other names do not count",
+       0,
+       {p + "7.png.bak", p + "-3.png", p + "x.png", p + ".png", p + "8.jpg", "Other9.png", ".writing-ab12CD"},
+       0},
+      {"a folder holds its name too", 0, {p + "6.png/"}, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(h.tempDir() / "data");
+    fs::create_directories(h.tempDir() / "data");
+    for (const std::string& f : c.files) {
+      if (f.ends_with("/"))
+        fs::create_directories(h.tempDir() / "data" / f);
+      else
+        std::ofstream(h.tempDir() / "data" / f) << "the player's " << f;
+    }
+    eng::Prefs::DeleteAll();
+    if (c.iter >= 0) eng::Prefs::SetInt("iter", c.iter);
+    Photo();
+    EXPECT_TRUE(FinalFrameShown());
+    EXPECT_NE(eng::DecodeImageFile(Picture(c.expected)), nullptr) << "the photo is number " << c.expected;
+    EXPECT_EQ(Iter(), c.expected + 1) << "the counter catches up";
+    for (const std::string& f : c.files)
+      if (!f.ends_with("/")) {
+        EXPECT_EQ(Contents(h.tempDir() / "data" / f), "the player's " + f);
+      }
+  }
 }
 
 // Faults go in through the file layer (FaultyFileWriter): the real temporary file and clean-up run.
@@ -113,11 +166,6 @@ bool LogHas(const eng::LogCapture& log, const std::string& part) {
   for (auto& line : log.Texts())
     if (line.find(part) != std::string::npos) return true;
   return false;
-}
-
-std::string Contents(const fs::path& file) {
-  auto bytes = eng::ReadFileBytes(file);
-  return bytes ? std::string(bytes->begin(), bytes->end()) : "<unreadable>";
 }
 
 // Only the older file and no temporary one in its folder.
@@ -140,13 +188,14 @@ TEST_F(SnapshotTest, AFailedWriteKeepsTheOldFileAndTheCounterAndTheGameGoesOn) {
     EXPECT_FALSE(FinalFrameShown()) << reason;
     EXPECT_TRUE(WardrobeControlsShown()) << reason;
     EXPECT_FALSE(h.log().Contains("Saved image to doll gallery"));
-    EXPECT_TRUE(LogHas(h.log(), "The picture was not saved to " + Picture(0).string() + ": " + reason));
+    EXPECT_TRUE(LogHas(h.log(), "The picture was not saved to " + Picture(1).string() + ": " + reason));
     EXPECT_EQ(Contents(Picture(0)), "an older picture") << reason;
     EXPECT_TRUE(OnlyFileThere(Picture(0))) << reason;
   }
   files.fault = platform::FaultyFileWriter::Fault::None;
   Photo();
-  EXPECT_EQ(Iter(), 1) << "the next photo works";
+  EXPECT_EQ(Iter(), 2) << "the next photo works, past the older picture";
+  EXPECT_EQ(Contents(Picture(0)), "an older picture");
   EXPECT_TRUE(FinalFrameShown());
 }
 
@@ -187,12 +236,28 @@ TEST_F(SnapshotTest, AFailedShareOrGalleryWriteKeepsTheOlderFileAndSharesNothing
   EXPECT_NE(eng::DecodeImageFile(kept), nullptr);
 }
 
-TEST_F(SnapshotTest, ARealFailedRenameLeavesNoTemporaryFile) {
-  eng::ServiceSlot<platform::FileWriter>::Reset();    // the real disk
-  fs::create_directories(Picture(0) / "in the way");  // a folder where the picture should go
+// A name taken while the picture is written (a folder appears there) is never written over: the
+// real disk's no-replace rename refuses it, no temporary file stays and the next number is used.
+TEST_F(SnapshotTest, ANameTakenDuringTheWriteMovesThePictureOnAndLeavesNoTemporaryFile) {
+  class TakesTheName : public eng::FileFaults {
+   public:
+    int Inject(eng::FileStep step, const fs::path& target) override {
+      if (step == eng::FileStep::Rename && taken.empty()) {
+        taken = target;
+        fs::create_directories(target / "in the way");
+      }
+      return 0;
+    }
+    fs::path taken;
+  } takes;
+  eng::ServiceSlot<platform::FileWriter>::Reset();  // the real disk
+  eng::ServiceSlot<eng::FileFaults>::SetUnowned(&takes);
   Photo();
-  EXPECT_EQ(Iter(), 0);
-  EXPECT_TRUE(WardrobeControlsShown());
+  eng::ServiceSlot<eng::FileFaults>::Reset();
+  EXPECT_EQ(takes.taken, Picture(0));
+  EXPECT_TRUE(fs::is_directory(Picture(0) / "in the way"));
+  EXPECT_NE(eng::DecodeImageFile(Picture(1)), nullptr);
+  EXPECT_EQ(Iter(), 2);
   int files = 0;
   for (auto& e : fs::directory_iterator(Picture(0).parent_path()))
     files += e.is_regular_file() && e.path().filename().string()[0] == '.';

@@ -104,25 +104,44 @@ TEST_F(DressingTest, StepsOfOneFrameAreUndoneTogether) {
   EXPECT_EQ(Worn("dress"), dress) << "an earlier frame's step stays";
 }
 
-TEST_F(DressingTest, TakeOffAllIsOneUndoAndTheDefaultHairCaseLeavesNoHair) {
-  auto dress = Unlocked("dress", 1).at(0);
-  auto shoes = Unlocked("shoes", 1).at(0);
-  Choose(dress);
-  Choose(shoes);
-  ASSERT_EQ(Worn("hair"), "hair_3");
-  h.Step();
-  gm().OnTakeOffAll();
-  EXPECT_EQ(Worn("dress"), "");
-  EXPECT_EQ(Worn("shoes"), "");
-  EXPECT_EQ(Worn("hair"), "hair_3") << "the default hair comes back";
-  size_t before = model().session.history().size();
-  h.Step();
-  gm().OnUndo();
-  EXPECT_EQ(Worn("dress"), dress);
-  EXPECT_EQ(Worn("shoes"), shoes);
-  EXPECT_EQ(Worn("hair"), "") << "re-wearing the default hair that is already on takes it off";
-  ASSERT_EQ(model().session.history().size(), before - 3 + 1);
-  EXPECT_EQ(model().session.history().back().actionType, game::HistoryRecord::ActionType::TakeOff);
+// Taking everything off puts the default hair back on; one undo restores exactly what was worn
+// before, whatever the hair was: the default one, another one, or none.
+TEST_F(DressingTest, TakeOffAllIsOneUndoThatRestoresExactlyWhatWasWorn) {
+  struct Case {
+    const char* name;
+    const char* hairBefore;  // "" for a bald doll
+  };
+  const Case cases[] = {{"default hair", "hair_3"}, {"other hair", "hair_1"}, {"bald", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    ASSERT_EQ(Worn("hair"), "hair_3") << "the girl's default hair";
+    auto dress = Unlocked("dress", 1).at(0);
+    auto shoes = Unlocked("shoes", 1).at(0);
+    Choose(dress);
+    Choose(shoes);
+    h.Step();
+    if (std::string(c.hairBefore) == "") {
+      Layer("hair")->TakeOff(true);
+    } else if (std::string(c.hairBefore) != "hair_3") {
+      ASSERT_TRUE(Item(c.hairBefore) && Item(c.hairBefore)->unlocked);
+      gm().TakeOn(Item(c.hairBefore), true);
+    }
+    ASSERT_EQ(Worn("hair"), c.hairBefore);
+    h.Step();
+    gm().OnTakeOffAll();
+    EXPECT_EQ(Worn("dress"), "");
+    EXPECT_EQ(Worn("shoes"), "");
+    EXPECT_EQ(Worn("hair"), "hair_3") << "the default hair comes on";
+    h.Step();
+    gm().OnUndo();
+    EXPECT_EQ(Worn("dress"), dress);
+    EXPECT_EQ(Worn("shoes"), shoes);
+    EXPECT_EQ(Worn("hair"), c.hairBefore);
+    // The undo was one step: the next one undoes the shoes.
+    gm().OnUndo();
+    EXPECT_EQ(Worn("shoes"), std::string(c.hairBefore) == "hair_3" ? "" : shoes);
+  }
 }
 
 TEST_F(DressingTest, LockedItemIsTriedOnWithoutAnUndoStep) {
