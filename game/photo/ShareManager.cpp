@@ -124,7 +124,7 @@ eng::Routine ShareManager::TrueShare() {
   } else if (platform::PhotoGallery* gallery = eng::ServiceSlot<platform::PhotoGallery>::Get()) {
     const std::string album = eng::AppInfo::ProductName();
     if (gallery->Save(*t, album, nameOfFile)) {
-      Tell(SavedText(album));
+      Tell(gallery->SavedText(album));
     } else {
       eng::Log::Warning("Photo gallery: the picture was not saved to the album " + album);
       Tell(kSaveFailed);
@@ -135,10 +135,6 @@ eng::Routine ShareManager::TrueShare() {
   }
   eng::Log::Info(nameOfFile);
   co_await eng::NextFrame{};
-}
-
-std::string ShareManager::SavedText(const std::string& album) {
-  return "Saved to your photos, in the album \"" + album + "\"";
 }
 
 void ShareManager::Tell(const std::string& text) {

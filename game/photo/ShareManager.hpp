@@ -40,7 +40,6 @@ class ShareManager : public eng::Component {
       "Could not save to your photos. Your picture is still in the doll gallery in the menu.";
   static constexpr const char* kShareFailed =
       "Could not share. Your picture is in the doll gallery; tap Save to put it in your photos.";
-  static std::string SavedText(const std::string& album);
 
   void OnPhoto();
   // Hides `stuffToHide` (also the development command "save image").

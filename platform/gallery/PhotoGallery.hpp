@@ -16,6 +16,10 @@ class PhotoGallery {
  public:
   virtual ~PhotoGallery() = default;
   virtual bool Save(const eng::Texture& picture, const std::string& album, const std::string& fileName) = 0;
+  // What the player is told after a picture was saved into `album`: where to find it.
+  virtual std::string SavedText(const std::string& album) const {
+    return "Saved to your photos, in the album \"" + album + "\"";
+  }
 };
 
 // True for a name that is one plain file or folder name: not empty, not "." or "..", no '/' and

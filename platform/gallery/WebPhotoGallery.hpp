@@ -11,6 +11,8 @@ namespace platform {
 class WebPhotoGallery : public PhotoGallery {
  public:
   bool Save(const eng::Texture& picture, const std::string& album, const std::string& fileName) override;
+  // A browser saves a download where it keeps downloads; it has no albums.
+  std::string SavedText(const std::string&) const override { return "Saved to your downloads"; }
 };
 
 }  // namespace platform

@@ -70,7 +70,7 @@ TEST_F(PhotoFeedbackTest, SaveSaysWhereThePictureWentOrThatItFailed) {
     std::string notice, logLine;
   };
   const Case cases[] = {
-      {"saved", &gallery, game::ShareManager::SavedText(eng::AppInfo::ProductName()), ""},
+      {"saved", &gallery, gallery.SavedText(eng::AppInfo::ProductName()), ""},
       {"refused", &refusingGallery, game::ShareManager::kSaveFailed,
        "Photo gallery: the picture was not saved to the album " + eng::AppInfo::ProductName()},
       {"no gallery", nullptr, game::ShareManager::kSaveFailed, "Photo gallery: none on this platform"},
