@@ -89,21 +89,28 @@ ParseOutcome ParseAppOptions(const std::vector<std::string>& args) {
 
   CLI::App cli{std::string(build_settings::kProductName) + ", a dress-up doll game.", "wardrobe-town"};
   cli.set_version_flag("--version", std::string("wardrobe-town ") + build_settings::kVersion);
-  cli.add_option("--data-dir", data, "Folder for kept files (settings, doll gallery)");
-  cli.add_option("--cache-dir", cache, "Folder for temporary files");
-  cli.add_option("--pictures-dir", pictures, "Folder the photo gallery saves into");
+  cli.add_option("--data-dir", data,
+                 "Folder for kept files (settings, doll gallery); default $XDG_DATA_HOME/" +
+                     std::string(build_settings::kBundleId) + " (~/.local/share/...)");
+  cli.add_option("--cache-dir", cache,
+                 "Folder for temporary files; default $XDG_CACHE_HOME/" +
+                     std::string(build_settings::kBundleId) + " (~/.cache/...)");
+  cli.add_option("--pictures-dir", pictures,
+                 "Folder the photo gallery saves into; default the XDG pictures folder (~/Pictures)");
   cli.add_option("--window", window,
                  "Window size WxH (default 540x960); the game is the largest 9:16 rectangle in it. Headless "
                  "runs lay out as that window and draw only the game (1280x720 gives 405x720)");
   cli.add_flag("--headless", o.headless, "No window and no sound; frames are drawn in memory");
-  cli.add_option("--fixed-dt", fixedDt, "Every frame counts this many seconds")->type_name("SECONDS");
-  cli.add_option("--frames", frames, "Quit after this many frames")->type_name("N");
-  cli.add_option("--log", o.logFile, "Also write the debug log to this file");
-  cli.add_option("--ads", ads, "Ads: on, off (no fill) or unsupported")
+  cli.add_option("--fixed-dt", fixedDt,
+                 "Every frame counts this many seconds; default the real clock (1/60 s a frame headless)")
+      ->type_name("SECONDS");
+  cli.add_option("--frames", frames, "Quit after this many frames; default no limit")->type_name("N");
+  cli.add_option("--log", o.logFile, "Also write the debug log to this file; default the console only");
+  cli.add_option("--ads", ads, "Ads: on, off (no fill) or unsupported; default on")
       ->check(CLI::IsMember({"on", "off", "unsupported"}));
-  cli.add_option("--seed", seed, "Seed of the random numbers")->type_name("N");
-  cli.add_option("--scene", scene, "Scene to start in (0 = menu, 1 = game)")->type_name("N");
-  cli.add_option("--script", script, "Input script to run (see docs/scripting.md)");
+  cli.add_option("--seed", seed, "Seed of the random numbers; default a new one each run")->type_name("N");
+  cli.add_option("--scene", scene, "Scene to start in (0 = menu, 1 = game); default 0")->type_name("N");
+  cli.add_option("--script", script, "Input script to run (see docs/scripting.md); default none");
   cli.add_option("--dev", o.devCommands,
                  "Run a development command, such as \"del prefs\" (repeat --dev for each command)")
       ->type_name("COMMAND")

@@ -146,6 +146,14 @@ TEST(AppOptions, HelpAndVersionPrintAndExitZero) {
   EXPECT_EQ(help.exitCode, 0);
   for (const char* s : {"--headless", "--script", "--dev", "--ads", "--window"})
     EXPECT_NE(help.out.find(s), std::string::npos) << s;
+  // Every option with a value says what it is when not given.
+  for (const char* s : {"--data-dir", "--cache-dir", "--pictures-dir", "--window", "--fixed-dt", "--frames",
+                        "--log", "--ads", "--seed", "--scene", "--script"}) {
+    const size_t at = help.out.find(std::string("  ") + s);
+    ASSERT_NE(at, std::string::npos) << s;
+    const size_t next = help.out.find("\n  -", at + 1);
+    EXPECT_NE(help.out.substr(at, next - at).find("default"), std::string::npos) << s << " gives no default";
+  }
   // The help's example of a headless landscape run is the screen the letterbox really gives.
   const eng::Viewport wide = eng::FitViewport(1280, 720);
   const std::string example =
