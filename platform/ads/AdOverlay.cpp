@@ -147,14 +147,13 @@ void AdOverlay::Build() {
   banner_->SetActive(false);
 }
 
-void AdOverlay::ShowFullScreen(AdKind kind, const std::string& placementId) {
+void AdOverlay::ShowFullScreen(AdKind kind, const std::string& /*placementId*/) {
   Build();
   kind_ = kind;
   const bool rewarded = kind == AdKind::Rewarded;
   if (title_) title_->text = build_settings::kProductName;
   if (body_)
-    body_->text = rewarded ? "Watch to the end for your reward (" + placementId + ")"
-                           : "Dress up, take a photo, share your look!";
+    body_->text = rewarded ? "Watch to the end for your reward" : "Dress up, take a photo, share your look!";
   if (progressBar_) progressBar_->SetActive(rewarded);
   SetProgress(0, 0);
   fullScreen_->SetActive(true);

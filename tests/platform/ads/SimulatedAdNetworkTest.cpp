@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.hpp"
+#include "engine/ui/Text.hpp"
 #include "tests/support/UiHarness.hpp"
 
 namespace {
@@ -88,6 +89,9 @@ TEST_F(SimulatedAdNetworkTest, ARewardedVideoCompletesWhenWatchedToTheEndAndIsSk
   net->Show("rewardedVideo", ear);
   EXPECT_TRUE(net->overlay().fullScreenShown());
   EXPECT_EQ(h.engine().time().timeScale, 0) << "the game is paused under the ad";
+  // What the player reads never names the network's placement.
+  for (eng::Text* t : h.engine().FindObjectsOfType<eng::Text>(false))
+    EXPECT_EQ(t->text.find("rewardedVideo"), std::string::npos) << t->text;
   h.Step();
   EXPECT_EQ(ear->heard, std::vector<std::string>{"start rewardedVideo"});
   h.Step(60 * 3 + 2);
