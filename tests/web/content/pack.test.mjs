@@ -14,6 +14,7 @@ import { promisify } from 'node:util';
 
 import { artRecipe, inPool, pngSize } from '../../../tools/web/pack/art.mjs';
 import { buildHash, describeFile } from '../../../tools/web/pack/hashing.mjs';
+import { scratchRunArgs } from '../../../tools/web/pack/headless-run.mjs';
 import { MENU_PANELS_SCRIPT } from '../../../tools/web/pack/scene-trace.mjs';
 import { repoRoot } from './support/fixture-site.mjs';
 
@@ -62,20 +63,7 @@ async function runGame(content, args) {
   try {
     await run(
       game,
-      [
-        '--headless',
-        '--seed',
-        '1',
-        '--data-dir',
-        path.join(dirs, 'data'),
-        '--cache-dir',
-        path.join(dirs, 'cache'),
-        '--pictures-dir',
-        path.join(dirs, 'pictures'),
-        '--log',
-        log,
-        ...args,
-      ],
+      [...scratchRunArgs(dirs), '--seed', '1', ...args],
       {
         env: { ...process.env, WT_CONTENT_DIR: content },
         maxBuffer: 64 * 1024 * 1024,

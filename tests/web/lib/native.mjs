@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
+import { scratchRunArgs } from '../../../tools/web/pack/headless-run.mjs';
 import { nativeGame } from './site.mjs';
 
 // Runs the game headless in a window of `width` x `height` pixels on `script` (lines of the
@@ -25,19 +26,11 @@ export async function runNative({ width, height, script, content, ads = 'on', ti
     fs.writeFileSync(path.join(work, 'script.txt'), `${lines.join('\n')}\nquit\n`);
     const logFile = path.join(work, 'game.log');
     const args = [
-      '--headless',
+      ...scratchRunArgs(work),
       '--window',
       `${width}x${height}`,
       '--ads',
       ads,
-      '--data-dir',
-      path.join(work, 'data'),
-      '--cache-dir',
-      path.join(work, 'cache'),
-      '--pictures-dir',
-      path.join(work, 'pictures'),
-      '--log',
-      logFile,
       '--script',
       path.join(work, 'script.txt'),
       '--frames',

@@ -11,6 +11,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
+import { scratchRunArgs } from './headless-run.mjs';
+
 const run = promisify(execFile);
 
 export const MENU_PANELS_SCRIPT = path.join(path.dirname(fileURLToPath(import.meta.url)), 'menu-panels.script');
@@ -73,21 +75,13 @@ export async function traceScene({ game, contentDir, scene, script, frames, font
       traceFile,
       '--',
       game,
-      '--headless',
+      ...scratchRunArgs(work),
       '--scene',
       String(scene),
       '--frames',
       String(frames),
       '--seed',
       '1',
-      '--data-dir',
-      path.join(work, 'data'),
-      '--cache-dir',
-      path.join(work, 'cache'),
-      '--pictures-dir',
-      path.join(work, 'pictures'),
-      '--log',
-      path.join(work, 'game.log'),
     ];
     if (script) args.push('--script', script);
     try {
