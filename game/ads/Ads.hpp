@@ -18,7 +18,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/FieldTraits.hpp"
-#include "game/wardrobe/СlothingItem.hpp"
+#include "game/wardrobe/ClothingItem.hpp"
 #include "platform/ads/AdNetwork.hpp"
 
 namespace game {

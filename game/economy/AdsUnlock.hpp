@@ -10,7 +10,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
-#include "game/wardrobe/СlothingItem.hpp"
+#include "game/wardrobe/ClothingItem.hpp"
 
 namespace eng {
 class CanvasGroup;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.hpp"
-#include "game/wardrobe/СlothingItem.hpp"
+#include "game/wardrobe/ClothingItem.hpp"
 
 namespace game {
 

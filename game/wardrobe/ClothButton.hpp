@@ -6,7 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/ui/PointerHandlers.hpp"
-#include "game/wardrobe/СlothingItem.hpp"
+#include "game/wardrobe/ClothingItem.hpp"
 
 namespace eng {
 class Image;

@@ -45,7 +45,7 @@ ItemPtr GameManager::BuildItem(const std::string& x) {
   bool present = std::find(presentsNames.begin(), presentsNames.end(), x) != presentsNames.end();
   // Items numbered below 6 start unlocked on a fresh device, unless they are presents.
   bool unlocked = Model(*this).unlocks.IsUnlocked(x, number < 6 && !present);
-  auto item = std::make_shared<СlothingItem>(x, unlocked, nullptr, nullptr, nullptr, parts[0], 50);
+  auto item = std::make_shared<ClothingItem>(x, unlocked, nullptr, nullptr, nullptr, parts[0], 50);
   item->present = present;
   return item;
 }

@@ -94,7 +94,7 @@ class CoinLabelTest : public ::testing::Test {
     gm->moneyPs = sparkle;
     button = h.Create("Item", g)->AddComponent<game::ClothButton>();
     button->cloth =
-        std::make_shared<game::СlothingItem>("dress_40", false, nullptr, nullptr, nullptr, "dress", 30);
+        std::make_shared<game::ClothingItem>("dress_40", false, nullptr, nullptr, nullptr, "dress", 30);
     h.Step();  // the controller starts
   }
   ~CoinLabelTest() override { eng::Prefs::Install(nullptr); }

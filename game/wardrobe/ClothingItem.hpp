@@ -1,6 +1,5 @@
-// СlothingItem (the class name begins with the Cyrillic capital Es, U+0421): one clothing
-// item of the catalogue. A plain record owned by the wardrobe controller's `clothes` list;
-// layers, buttons, undo steps, the unlock panel and the ad facade hold shared references.
+// ClothingItem: one clothing item of the catalogue. A plain record owned by the wardrobe controller's
+// `clothes` list; layers, buttons, undo steps, the unlock panel and the ad facade hold shared references.
 #pragma once
 
 #include <memory>
@@ -15,7 +14,7 @@ class ClothButton;
 class ClothImage;
 struct CategoryItem;
 
-struct СlothingItem {
+struct ClothingItem {
   std::string id;  // "<category>_<number>"; also its settings-store key
   bool unlocked = false;
   bool present = false;
@@ -29,7 +28,7 @@ struct СlothingItem {
   CategoryItem* category = nullptr;  // never set
   int price = 50;
 
-  СlothingItem(std::string id, bool unlocked, std::shared_ptr<eng::Sprite> cloth,
+  ClothingItem(std::string id, bool unlocked, std::shared_ptr<eng::Sprite> cloth,
                std::shared_ptr<eng::Sprite> spriteOff, std::shared_ptr<eng::Sprite> spriteOn,
                std::string categoryName, int priceS)
       : id(std::move(id)),
@@ -44,6 +43,10 @@ struct СlothingItem {
   std::string GetPath() const { return "stickers/" + categoryName + "/" + id; }
 };
 
-using ItemPtr = std::shared_ptr<СlothingItem>;
+using ItemPtr = std::shared_ptr<ClothingItem>;
+
+// The record's name as the wardrobe's callers and logs spell it, beginning with the Cyrillic
+// capital Es (U+0421). The Latin name above is the one to type and search for.
+using СlothingItem = ClothingItem;
 
 }  // namespace game
