@@ -20,7 +20,7 @@
 #include "engine/desktop/DesktopLoop.hpp"
 #include "engine/desktop/SdlAudioHold.hpp"
 #include "engine/desktop/SdlDesktop.hpp"
-#include "engine/desktop/UploadEdges.hpp"
+#include "engine/desktop/SdlWindowManners.hpp"
 #include "engine/render/DrawSystem.hpp"
 #include "engine/render/Letterbox.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
@@ -30,6 +30,7 @@
 #include "engine/storage/SettingsStore.hpp"
 #include "game/GameTypes.hpp"
 #include "game/SceneTable.hpp"
+
 #include "platform/address/DesktopAddressOpener.hpp"
 #include "platform/files/LeftoverWrites.hpp"
 #include "platform/gallery/DesktopPhotoGallery.hpp"
@@ -127,10 +128,12 @@ int App::Run() {
   // The backend: frames in memory, or a window with sound.
   std::unique_ptr<eng::SoftwareDrawDevice> memoryDevice;
   std::unique_ptr<eng::SdlDesktop> desktop;
+  // Minimum size, fullscreen, the kept place; declared after the window, so it goes first.
+  std::unique_ptr<eng::SdlWindowManners> manners;
   std::shared_ptr<eng::DeferredAudioDevice> deferredAudio;
   eng::DrawSystem& draw = engine.Service<eng::DrawSystem>();
   std::unique_ptr<ScriptRunner> runner;
-  bool firstPictureShown = false;  // a first frame drawn in memory is on screen already
+  bool firstPictureShown = false;  // a first frame drawn while the window opened is on screen already
   // Loading step: the start scene is built at the end of a frame that draws nothing, so
   // that the first frame of the loop already shows it. The script reads the log from here on,
   // so it sees the start scene's lines.
@@ -162,35 +165,45 @@ int App::Run() {
     eng::WindowOptions w;
     w.width = options_.windowWidth;
     w.height = options_.windowHeight;
+    // Asked for no size, the window opens at the size the player left it at.
+    const bool sizeAsked = options_.windowWidth != AppOptions{}.windowWidth ||
+                           options_.windowHeight != AppOptions{}.windowHeight;
+    if (eng::WindowPlacement kept; !sizeAsked && eng::SdlWindowManners::Read(*store, kept)) {
+      w.width = kept.width;
+      w.height = kept.height;
+    }
     const std::filesystem::path icon = contentRoot_ / kIconFile;
     if (std::filesystem::exists(icon)) w.icon = eng::DecodeImageFile(icon);
     // Addresses open in the desktop's apps; a headless run has no one to show them to, so there
     // it has no opener or share sheet, and an address or a share request is only logged.
     eng::ServiceSlot<platform::AddressOpener>::Set(std::make_shared<platform::DesktopAddressOpener>());
     eng::ServiceSlot<platform::ShareSheet>::Set(std::make_shared<platform::DesktopShareSheet>());
-    // Making the window and its renderer takes most of start-up; meanwhile the start scene is
-    // loaded and the art of its first frame decoded and made ready for upload, laid out for the
-    // screen the window is asked for (the desktop sets the size it got).
+    // Making the window takes most of start-up; meanwhile the start scene is loaded and the art
+    // of its first frame decoded, laid out for the screen the window is asked for (the desktop
+    // sets the size it got).
     const eng::Viewport screen = eng::FitViewport(w.width, w.height);
     engine.SetScreenSize(screen.width, screen.height);
     std::string error;
-    // The first frame is then drawn in memory too, and shown as one picture as soon as the window
-    // is open: the renderer takes longer to make textures of all its art than the window takes
-    // to open once the scene is ready, so the loop's first frame (which does that) comes after.
-    std::shared_ptr<eng::Texture> firstPicture;
-    desktop = eng::SdlDesktop::Open(engine, w, error, [&](std::stop_token windowOpen) {
-      loadStartScene();
-      draw.DecodeAhead([](const eng::Texture& t) { eng::UploadsAhead::Add(t); });
-      startup_.Mark(StartupTimes::Step::ArtReady);
-      // Not worth it once the window is open (then left off half-way): the renderer would draw
-      // the frame as soon.
-      if (engine.activeScene() == options_.scene && !windowOpen.stop_requested()) {
-        firstPicture = draw.DrawFrameInMemory(windowOpen);
-        if (firstPicture) startup_.Mark(StartupTimes::Step::FirstFrameDrawn);
-      }
-    });
+    // The first frame is then drawn too, into the window's own device, and shown as soon as the
+    // window is open: the loop's first frame then has only what changed since to draw.
+    auto windowDevice = std::make_unique<eng::SoftwareDrawDevice>(screen.width, screen.height);
+    eng::SoftwareDrawDevice* ahead = windowDevice.get();
+    bool drawnAhead = false;
+    desktop = eng::SdlDesktop::Open(
+        engine, w, error,
+        [&](std::stop_token) {
+          loadStartScene();
+          draw.DecodeAhead();
+          startup_.Mark(StartupTimes::Step::ArtReady);
+          if (engine.activeScene() == options_.scene) {
+            draw.DrawFrameInto(*ahead);
+            startup_.Mark(StartupTimes::Step::FirstFrameDrawn);
+            drawnAhead = true;
+          }
+        },
+        std::move(windowDevice));
     startup_.Mark(StartupTimes::Step::WindowOpened);
-    if (desktop && firstPicture && desktop->device().PresentPicture(*firstPicture)) {
+    if (desktop && drawnAhead && desktop->PresentIfFits()) {
       startup_.Mark(StartupTimes::Step::FirstFrameShown);
       eng::Log::Info(startup_.Line());
       firstPictureShown = true;
@@ -200,8 +213,10 @@ int App::Run() {
       eng::AudioDevice::Install(nullptr);
       return kExitFailure;
     }
-    eng::Log::Info("Window " + std::to_string(w.width) + "x" + std::to_string(w.height) + ", renderer " +
-                   desktop->window().rendererName());
+    manners = std::make_unique<eng::SdlWindowManners>(engine, desktop->window().window());
+    manners->Restore(*store, /*keepSize=*/true);
+    eng::Log::Info("Window " + std::to_string(w.width) + "x" + std::to_string(w.height) +
+                   ", shown through the " + desktop->presenterName());
   }
   eng::DrawDevice* device = desktop ? static_cast<eng::DrawDevice*>(&desktop->device()) : memoryDevice.get();
   draw.SetDevice(device);
@@ -212,6 +227,7 @@ int App::Run() {
     eng::Log::Error("Start scene " + std::to_string(options_.scene) + " could not be loaded; stopping");
     runner.reset();
     draw.SetDevice(nullptr);
+    manners.reset();
     desktop.reset();
     eng::AudioDevice::Install(nullptr);
     return kExitFailure;
@@ -233,23 +249,30 @@ int App::Run() {
   };
   loop.SetBeforeFrame([&] {
     if (desktop) desktop->PollEvents();
+    if (manners) manners->Apply();
     if (runner) runner->BeforeFrame();
   });
   loop.SetAfterFrame([&] {
     if (runner) runner->AfterFrame();
-    if (!desktop) firstFrame();
+    // A window whose first frame was shown ahead may have nothing new to show in this one.
+    if (!desktop || firstPictureShown) firstFrame();
     if (loop.framesRun() == 0) {
       RunDevCommands();  // after the first frame, the start scene is up
       store->Commit();   // what they wrote is on disk before the next frame, like a frame's writes
     }
   });
   if (desktop) {
+    // A frame that changed nothing is not shown, and while the game stands still the loop rests
+    // until the next event (see DesktopLoop).
+    loop.SetChangeCheck([&] { return desktop->HasChanges(); });
+    loop.SetBusyCheck([&] { return runner != nullptr || runtime_->Busy(); });
     loop.SetPresent([&] {
       desktop->Present();
       firstFrame();
     });
   }
   const long long frames = loop.Run();
+  if (manners) manners->Save(*store);
   store->Commit();
   eng::Log::Info("Stopped after " + std::to_string(frames) + " frames");
 
@@ -263,6 +286,7 @@ int App::Run() {
   }
   runner.reset();
   draw.SetDevice(nullptr);
+  manners.reset();
   desktop.reset();
   eng::AudioDevice::Install(nullptr);
   runtime_.reset();

@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/SceneTable.hpp"
 #include "game/ads/Ads.hpp"
+#include "game/keyboard/KeyboardShortcuts.hpp"
 #include "game/model/GameModel.hpp"
 #include "platform/ads/SimulatedAdNetwork.hpp"
 #include "platform/gallery/PhotoGallery.hpp"
@@ -45,12 +46,20 @@ GameRuntime::GameRuntime(const std::filesystem::path& contentRoot, std::optional
   eng::UiSystem::Install(engine);
   eng::TweenSystem::Install(engine);
   game::SceneTable::RegisterAll(engine, contentRoot);
-  game::Model(engine);  // the player's state, for the whole run
+  game::Model(engine);                     // the player's state, for the whole run
+  game::InstallKeyboardShortcuts(engine);  // Ctrl+Z, C, M, Ctrl+Q; the focus ring is the UI's
   // The ad network draws through the engine, so it goes before the engine does.
   eng::ServiceSlot<platform::AdNetwork>::Set(std::make_shared<platform::SimulatedAdNetwork>(
       engine, platform::LaunchOptions::adsMode(), game::Ads::Placements()));
   eng::ServiceSlot<platform::PhotoGallery>::Set(std::move(gallery));
   engine.sceneLoaded.Add([](int n) { eng::Log::Info("Scene " + std::to_string(n) + " loaded"); });
+}
+
+bool GameRuntime::Busy() const {
+  eng::Engine& e = *engine_;
+  if (e.pendingScene() >= 0 || e.scheduler().RunningCount() > 0) return true;
+  const eng::TweenSystem* tweens = e.FindService<eng::TweenSystem>();
+  return tweens && tweens->Count() > 0;
 }
 
 GameRuntime::~GameRuntime() {

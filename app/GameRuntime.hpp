@@ -35,6 +35,9 @@ class GameRuntime {
 
   eng::Engine& engine() { return *engine_; }
   eng::SettingsStore& store() { return *store_; }
+  // Whether timed work is under way (a routine, a tween, a scene waiting to load), which the
+  // next frames must not wait for even when the screen stands still.
+  bool Busy() const;
 
   // False, with one error line in the log, when a scene file of the game is not in `contentRoot`.
   static bool ContentPresent(const std::filesystem::path& contentRoot);

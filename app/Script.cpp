@@ -122,6 +122,12 @@ std::string ParseCommand(const std::vector<std::string>& a, ScriptCommand& c) {
   } else if (name == "back") {
     if (!(e = arity(0, 0, "back")).empty()) return e;
     c.kind = K::Back;
+  } else if (name == "key") {
+    if (!(e = arity(1, 1, "key NAME (as Tab, Return, ctrl+q)")).empty()) return e;
+    const auto press = eng::ParseKeyChord(a[1]);
+    if (!press) return "key: unknown key '" + a[1] + "' (names as SDL spells them, modifiers joined by '+')";
+    c.kind = K::Key;
+    c.key = *press;
   } else if (name == "wait-frames") {
     if (!(e = arity(1, 1, "wait-frames N")).empty()) return e;
     if (!ToCount(a[1], c.count)) return WholeRange<long long>("wait-frames: N");

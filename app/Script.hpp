@@ -4,6 +4,9 @@
 //   drag X1 Y1 X2 Y2 [N]    press at one point of the canvas, move to the other over N frames
 //                           (default 10), release there
 //   back                    press and release the back key
+//   key NAME                press and release a key: SDL's name for it, modifiers joined by
+//                           '+', case-insensitive ("key Tab", "key Return", "key ctrl+q");
+//                           Escape is the back key
 //   wait-frames N           let N frames run
 //   wait-seconds S          let S seconds of unscaled game time pass
 //   screenshot FILE         write the drawn frame as a PNG
@@ -21,10 +24,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.hpp"
+
 namespace app {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapPoint, Drag, Back, WaitFrames, WaitSeconds, Screenshot, LogWait, Monkey, Quit };
+  enum class Kind {
+    Tap,
+    TapPoint,
+    Drag,
+    Back,
+    Key,
+    WaitFrames,
+    WaitSeconds,
+    Screenshot,
+    LogWait,
+    Monkey,
+    Quit
+  };
   Kind kind;
   int line = 0;            // 1-based line in the file
   std::string text;        // tap: scene path; screenshot: file; log-wait: the text
@@ -33,6 +50,7 @@ struct ScriptCommand {
   long long count = 0;     // wait-frames, monkey: frames; drag: frames of movement
   uint64_t seed = 1;       // monkey
   double number = 0;       // wait-seconds; log-wait: timeout in seconds
+  eng::KeyPress key;       // key
 };
 
 struct Script {

@@ -75,8 +75,9 @@ void ScriptRunner::BeforeFrame() {
   if (release_ != Release::None) {
     if (release_ == Release::Pointer)
       engine_.input().PushPointer(eng::PointerEvent::Type::Up, releaseAt_);
-    else
+    else if (release_ == Release::Back)
       engine_.input().ReleaseBack();
+    // A key acts as it goes down: its release is only the frame it takes.
     release_ = Release::None;
     Done();
     // The next command starts in the frame after the release.
@@ -172,6 +173,15 @@ bool ScriptRunner::Step(const ScriptCommand& c) {
     case Kind::Back:
       engine_.input().PressBack();
       release_ = Release::Back;
+      return false;
+    case Kind::Key:
+      if (c.key.key == eng::Key::Escape && c.key.mods == eng::kModNone) {
+        engine_.input().PressBack();
+        release_ = Release::Back;
+      } else {
+        engine_.input().PushKey(c.key);
+        release_ = Release::Key;
+      }
       return false;
     case Kind::WaitFrames:
       if (first) framesLeft_ = c.count;

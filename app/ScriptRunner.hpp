@@ -3,8 +3,8 @@
 // it (the frame is drawn and not shown yet: screenshots are taken here).
 //
 // Timing of the commands:
-//   tap, tap-point, back   press in one frame, release in the next; the next command starts
-//                          in the frame after the release
+//   tap, tap-point, back,  press in one frame, release in the next; the next command starts
+//   key NAME               in the frame after the release (key Escape is back)
 //   drag A B [N]           press at A in one frame, move in each of the next N frames (the
 //                          last at B), release at B in the frame after; then as a tap
 //   monkey N [SEED]        N frames of random input (ScriptMonkey), the next command in the
@@ -86,7 +86,7 @@ class ScriptRunner {
   bool failed_ = false;
   std::string error_;
   // State of the current command.
-  enum class Release { None, Pointer, Back } release_ = Release::None;
+  enum class Release { None, Pointer, Back, Key } release_ = Release::None;
   glm::vec2 releaseAt_{0.0f};
   long long framesLeft_ = 0;
   double until_ = 0;

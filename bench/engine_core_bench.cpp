@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"

@@ -13,6 +13,7 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/core/AppInfo.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/DrawSystem.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"

@@ -1,8 +1,9 @@
-// Peak resident memory of a windowed session of the real wardrobe: a window with SDL's default
-// renderer (run under Xvfb), the game scene drawn through SdlDrawDevice and shown every frame,
-// every category list opened and its first item worn. The anchor, measured first in the same
-// process, is the same window with one frame presented and nothing of the game loaded (what
-// tools/sdl_minimal does).
+// Peak resident memory of a windowed session of the real wardrobe, drawn and shown the way the
+// game's window does it (run under Xvfb): the game scene drawn by the software device and what
+// changed shown every frame through the presenter chosen for the machine (ChoosePresenter;
+// WT_WINDOW_PRESENT=renderer measures SDL's renderer instead), every category list opened and
+// its first item worn. The anchor, measured first in the same process, is the same window with
+// one frame shown the same way and nothing of the game loaded.
 //
 // Run: xvfb-run -s "-screen 0 1200x2000x24" build/bench/window_memory_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
@@ -10,8 +11,9 @@
 #include <thread>
 
 #include "bench/support/GameWorld.hpp"
-#include "engine/desktop/SdlDrawDevice.hpp"
 #include "engine/desktop/SdlWindow.hpp"
+#include "engine/desktop/WindowPresenter.hpp"
+#include "engine/render/SoftwareDrawDevice.hpp"
 #include "game/SceneTable.hpp"
 
 namespace {
@@ -22,20 +24,29 @@ void BM_PeakMemoryWindowedDressingEveryCategory(benchmark::State& state) {
     o.width = int(state.range(0));
     o.height = int(state.range(1));
     o.vsync = false;
+    o.renderer = false;
     std::string error;
     auto window = eng::SdlWindow::Open(o, error);
     if (!window) return state.SkipWithError(("no window (run under Xvfb): " + error).c_str());
-    eng::SdlDrawDevice device(window->renderer());
-    device.BeginFrame(o.width, o.height, eng::Color{0, 0, 0, 1});
+    std::string why;
+    auto presenter = eng::ChoosePresenter(window->window(), false, why);
+    window->RefreshGeometry();
+    const eng::Viewport vp = window->geometry().viewport;
+    eng::SoftwareDrawDevice device(vp.width, vp.height);
+    auto present = [&] {
+      const std::vector<eng::IntRect> changed = device.TakeUnshownDamage();
+      presenter->Show({device.pixels().data(), device.width(), device.height()}, changed, vp);
+    };
+    device.BeginFrame(vp.width, vp.height, eng::Color{0, 0, 0, 1});
     device.EndFrame();
-    device.Present();
+    present();
     const double bare = double(bench_support::PeakResidentKiB()) / 1024;
 
-    bench_support::GameWorld w(o.width, o.height);
+    bench_support::GameWorld w(vp.width, vp.height);
     w.engine.Service<eng::DrawSystem>().SetDevice(&device);
     auto frame = [&] {
       w.engine.Step(1.0f / 60);
-      device.Present();
+      present();
     };
     game::LoadScene(w.engine, "game");
     for (int i = 0; i < 3; ++i) frame();
@@ -47,9 +58,9 @@ void BM_PeakMemoryWindowedDressingEveryCategory(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peak;
     state.counters["peak_x"] = peak / bare;
     state.counters["textures"] = double(device.cachedTextures());
-    state.counters["uploaded_MiB"] = double(device.cachedBytes()) / (1 << 20);
+    state.counters["art_MiB"] = double(device.cachedBytes()) / (1 << 20);
     state.counters["cores"] = double(std::thread::hardware_concurrency());
-    state.SetLabel(window->rendererName());
+    state.SetLabel(presenter->name());
   }
 }
 BENCHMARK(BM_PeakMemoryWindowedDressingEveryCategory)

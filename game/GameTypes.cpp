@@ -4,6 +4,7 @@
 #include "game/ads/AdTriggers.hpp"
 #include "game/ads/Ads.hpp"
 #include "game/audio/Audio.hpp"
+#include "game/audio/ClickSound.hpp"
 #include "game/audio/OnEnablePlay.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "game/economy/AdsUnlock.hpp"
@@ -24,8 +25,12 @@
 #include "game/finddiff/Health.hpp"
 #include "game/finddiff/HintButton.hpp"
 #include "game/finddiff/ImageOnClick.hpp"
+#include "game/finddiff/MissMark.hpp"
+#include "game/finddiff/MissedDifferences.hpp"
 #include "game/finddiff/PositionalParticleManager.hpp"
+#include "game/finddiff/SpotMarks.hpp"
 #include "game/finddiff/Timer.hpp"
+#include "game/keyboard/KeyboardShortcuts.hpp"
 #include "game/kit/AspectRatioFit.hpp"
 #include "game/kit/BackButtonManager.hpp"
 #include "game/kit/ExpandContentToFitAllChildren.hpp"
@@ -72,10 +77,10 @@
 namespace game {
 
 void RegisterGameTypes() {
-  eng::RegisterTypes<Audio, SoundManager, OnEnablePlay, PlayParticlesOnEnable, BackButtonManager, PanelCloser,
-                     PopUp, PopUp2, GameManager, CategoryButton, ClothButton, ScrollBack, ScrollForth,
-                     ClothImage, GirMover, MoveFrom, StageArrows, OpenListMarker, UndoDimmer, CoinLabelFit,
-                     StartScreen, Ads>();
+  eng::RegisterTypes<Audio, ClickSound, SoundManager, OnEnablePlay, PlayParticlesOnEnable, BackButtonManager,
+                     PanelCloser, PopUp, PopUp2, GameManager, CategoryButton, ClothButton, ScrollBack,
+                     ScrollForth, ClothImage, GirMover, MoveFrom, StageArrows, OpenListMarker, UndoDimmer,
+                     CoinLabelFit, StartScreen, Ads>();
   eng::RegisterTypes<Building, UnlockNextBuilding, LastUnlockedBuildingRefresh, EnterBuilding, SetPlayerModel,
                      MapBGResize, PlaneClick, PlayerMovement, GirlWobble, TextWobble, MapScreen>();
   eng::RegisterTypes<SyncImageScroll, UIZoomImage, TimeCounter>();
@@ -91,6 +96,7 @@ void RegisterGameTypes() {
   eng::RegisterTypes<ShareManager, PhotoNotice, BackButtonFinalFrame, ImageTrimmer, GetDollGalleryImages,
                      DollGalleryTemplateReferences, DollGalleryEnhanceImage, EnhancedImage,
                      DollGalleryShare>();
+  eng::RegisterTypes<SpotMarks, MissMark, MissedDifferences, LossReveal, KeyboardShortcuts>();
   RegisterWardrobeDevCommands();
 }
 

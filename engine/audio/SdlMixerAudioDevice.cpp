@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/NullAudioDevice.hpp"
 #include "engine/audio/SdlMixerLibrary.hpp"

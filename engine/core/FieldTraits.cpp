@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -49,6 +50,50 @@ bool JsonToFloat(const Json& j, float& out) {
   out = static_cast<float>(d);
   return true;
 }
+
+namespace field_value {
+
+const Json* List(const Json& j, LoadContext& ctx) {
+  const Json* src = &j;
+  if (j.is_object() && j.contains("$file")) {
+    src = ctx.Include(j);
+    if (!src) return nullptr;
+  }
+  if (!src->is_array()) {
+    ctx.Error("expected a list, found " + JsonTypeName(*src));
+    return nullptr;
+  }
+  return src;
+}
+
+std::size_t Size(const Json& list) {
+  return list.size();
+}
+
+const Json& At(const Json& list, std::size_t i) {
+  return list[i];
+}
+
+RefSpelling RefPath(const Json& j, LoadContext& ctx, std::string& path) {
+  if (j.is_null()) return RefSpelling::Null;
+  if (!j.is_string()) {
+    ctx.Error("expected a scene path, found " + JsonTypeName(j));
+    return RefSpelling::Invalid;
+  }
+  path = j.get<std::string>();
+  return RefSpelling::Path;
+}
+
+void ForEachMember(const Json& j, LoadContext& ctx,
+                   const std::function<void(const std::string&, const Json&)>& member) {
+  if (!j.is_object()) {
+    ctx.Error("expected an object, found " + JsonTypeName(j));
+    return;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) member(it.key(), it.value());
+}
+
+}  // namespace field_value
 
 void FieldTraits<int>::Read(int& out, const Json& j, LoadContext& ctx) {
   if (JsonToInt(j, out)) return;

@@ -1,12 +1,19 @@
-// How configurable fields are read from scene files, and how their references are
-// visited (so that a copy of a template can repoint references into itself).
+// How configurable fields are read from scene files, and how their references are visited
+// (so that a copy of a template can repoint references into itself).
 // Other modules add specialisations for their own value types (sprites, clips...).
+//
+// This header keeps the scene format opaque: a value is an `eng::Json`, which the core headers
+// only declare (<nlohmann/json_fwd.hpp>, through TypeInfo.hpp), and the readers of lists,
+// references and records below reach into it only through the few functions declared at the
+// top, which FieldTraits.cpp defines. So a header or a Describe that declares fields does not
+// compile the JSON library; a file that reads JSON members itself includes <nlohmann/json.hpp>.
 #pragma once
 
-#include <array>
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
+#include <cstddef>
+#include <functional>
+#include <glm/fwd.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Color.hpp"
@@ -20,6 +27,25 @@ std::string JsonTypeName(const Json& j);
 bool JsonToInt(const Json& j, int& out);
 // A JSON number within the range of float; false otherwise (not a number, or 1e300).
 bool JsonToFloat(const Json& j, float& out);
+
+// The pieces of a scene value that the generic readers below need.
+namespace field_value {
+// The list a list field reads: the value itself, or, for {"$file": ..., "$key": ...}, the value
+// another content file holds. None (the error reported) when that is not a list.
+const Json* List(const Json& j, LoadContext& ctx);
+std::size_t Size(const Json& list);
+const Json& At(const Json& list, std::size_t i);
+
+// How a reference is written: null (no object), a scene path (put into `path`), or something
+// else (reported).
+enum class RefSpelling { Null, Path, Invalid };
+RefSpelling RefPath(const Json& j, LoadContext& ctx, std::string& path);
+
+// Calls `member(name, value)` for each member of an object, in the object's order; reports a
+// value that is not an object.
+void ForEachMember(const Json& j, LoadContext& ctx,
+                   const std::function<void(const std::string&, const Json&)>& member);
+}  // namespace field_value
 
 template <class T>
 struct ScalarFieldTraits {
@@ -74,18 +100,12 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : ScalarFieldTraits<E
 template <class T>
 struct FieldTraits<std::vector<T>> {
   static void Read(std::vector<T>& out, const Json& j, LoadContext& ctx) {
-    const Json* src = &j;
-    if (j.is_object() && j.contains("$file")) {
-      src = ctx.Include(j);
-      if (!src) return;
-    }
-    if (!src->is_array()) {
-      ctx.Error("expected a list, found " + JsonTypeName(*src));
-      return;
-    }
+    const Json* src = field_value::List(j, ctx);
+    if (!src) return;
+    const std::size_t n = field_value::Size(*src);
     out.clear();
-    out.resize(src->size());
-    for (size_t i = 0; i < src->size(); ++i) FieldTraits<T>::Read(out[i], (*src)[i], ctx);
+    out.resize(n);
+    for (std::size_t i = 0; i < n; ++i) FieldTraits<T>::Read(out[i], field_value::At(*src, i), ctx);
   }
   static void Visit(std::vector<T>& v, const RefVisitor& vis) {
     for (auto& e : v) FieldTraits<T>::Visit(e, vis);
@@ -97,15 +117,16 @@ struct FieldTraits<std::vector<T>> {
 template <class T>
 struct FieldTraits<Ref<T>> {
   static void Read(Ref<T>& out, const Json& j, LoadContext& ctx) {
-    if (j.is_null()) {
-      out = nullptr;
-      return;
+    std::string path;
+    switch (field_value::RefPath(j, ctx, path)) {
+      case field_value::RefSpelling::Null:
+        out = nullptr;
+        return;
+      case field_value::RefSpelling::Invalid:
+        return;
+      case field_value::RefSpelling::Path:
+        break;
     }
-    if (!j.is_string()) {
-      ctx.Error("expected a scene path, found " + JsonTypeName(j));
-      return;
-    }
-    std::string path = j.get<std::string>();
     ctx.Defer([&out, path, &ctx] {
       GameObject* go = path.starts_with("@") ? ctx.LoadTemplate(path.substr(1)) : ctx.ResolvePath(path);
       if (!go) {
@@ -164,21 +185,15 @@ struct FieldTraits<T> {
     return table;
   }
   static void Read(T& out, const Json& j, LoadContext& ctx) {
-    if (!j.is_object()) {
-      ctx.Error("expected an object, found " + JsonTypeName(j));
-      return;
-    }
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      bool found = false;
+    field_value::ForEachMember(j, ctx, [&out, &ctx](const std::string& name, const Json& value) {
       for (auto& f : Table().fields) {
-        if (f.name == it.key()) {
-          f.read(out, it.value(), ctx);
-          found = true;
-          break;
+        if (f.name == name) {
+          f.read(out, value, ctx);
+          return;
         }
       }
-      if (!found) ctx.Error("unknown field \"" + it.key() + "\"");
-    }
+      ctx.Error("unknown field \"" + name + "\"");
+    });
   }
   static void Visit(T& r, const RefVisitor& vis) {
     for (auto& f : Table().fields) f.visit(r, vis);

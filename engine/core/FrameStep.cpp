@@ -8,7 +8,9 @@ void FrameStep::Run(float dt) {
   if (beforeFrame_) beforeFrame_();
   engine_.Step(dt);
   if (afterFrame_) afterFrame_();
-  if (present_) present_();
+  const bool changed = !changed_ || changed_();
+  unchanged_ = changed ? 0 : unchanged_ + 1;
+  if (present_ && changed) present_();
   ++frames_;
 }
 

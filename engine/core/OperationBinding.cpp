@@ -1,5 +1,7 @@
 #include "engine/core/OperationBinding.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.hpp"
 
 namespace eng {

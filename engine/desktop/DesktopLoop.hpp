@@ -9,6 +9,13 @@
 // frame counts exactly that, whatever the clock says (tests, recordings). With a target
 // rate, a frame that finished early waits for the rest of its period (on top of any vsync
 // wait in present).
+//
+// Resting: once a few frames in a row changed nothing on screen (FrameStep's change check) and
+// nothing timed is under way (the busy check: routines, tweens), the loop waits for the next
+// window or input event, at most `maxDt`, instead of one period: a game standing still costs a
+// few frames a second of game logic and no drawing, and any event wakes it at once. Work that
+// is only polled (a delayed call, a picture decoded on another thread) is then seen within
+// `maxDt`, and every frame still gets the real time since the one before.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +55,9 @@ class DesktopLoop {
   void SetBeforeFrame(Hook hook) { step_.SetBeforeFrame(std::move(hook)); }
   void SetAfterFrame(Hook hook) { step_.SetAfterFrame(std::move(hook)); }
   void SetPresent(Hook hook) { step_.SetPresent(std::move(hook)); }
+  void SetChangeCheck(std::function<bool()> changed) { step_.SetChangeCheck(std::move(changed)); }
+  // Whether timed work is under way that the next frames must not wait for; unset: none.
+  void SetBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
 
   // Runs frames until Engine::quitRequested() or the frame limit; returns the frames run.
   long long Run();
@@ -57,13 +67,22 @@ class DesktopLoop {
   long long framesRun() const { return step_.framesRun(); }
   // The frame time the next frame will get from the real clock (clamped), or the fixed one.
   float NextDelta() const;
+  // Whether the loop rests after the frame just run (see above).
+  bool Resting() const;
+  // Frames the loop rested after.
+  long long restedFrames() const { return rested_; }
+
+  // Unchanged frames in a row before the loop rests.
+  static constexpr long long kFramesBeforeRest = 3;
 
  private:
   Engine& engine_;
   LoopOptions options_;
   FrameStep step_;
   FrameClock clock_;
+  std::function<bool()> busy_;
   double lastStart_ = -1;
+  long long rested_ = 0;
 };
 
 }  // namespace eng

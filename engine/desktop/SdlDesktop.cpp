@@ -6,12 +6,14 @@
 #include <system_error>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/render/DrawSystem.hpp"
 
 namespace eng {
 
 std::unique_ptr<SdlDesktop> SdlDesktop::Open(Engine& engine, const WindowOptions& options, std::string& error,
-                                             const std::function<void(std::stop_token)>& meanwhile) {
+                                             const std::function<void(std::stop_token)>& meanwhile,
+                                             std::unique_ptr<SoftwareDrawDevice> device) {
   std::stop_source windowOpen;
   std::future<void> beside;
   if (meanwhile) {
@@ -21,17 +23,33 @@ std::unique_ptr<SdlDesktop> SdlDesktop::Open(Engine& engine, const WindowOptions
       meanwhile(windowOpen.get_token());  // no thread to spare: one after the other
     }
   }
-  auto window = SdlWindow::Open(options, error);
+  // The window draws nothing itself: the presenter chosen for it shows the game's frames.
+  WindowOptions bare = options;
+  bare.renderer = false;
+  auto window = SdlWindow::Open(bare, error);
+  std::unique_ptr<WindowPresenter> presenter;
+  std::string why;
+  if (window) {
+    presenter = ChoosePresenter(window->window(), options.vsync, why);
+    window->RefreshGeometry();  // a renderer may have remade the window
+  }
   windowOpen.request_stop();
   if (beside.valid()) beside.get();
   if (!window) return nullptr;
-  return std::unique_ptr<SdlDesktop>(new SdlDesktop(engine, std::move(window)));
+  // Logged once the work beside is done: the engine (and what reads the log) is this thread's again.
+  Log::Info("Window frames shown through the " + presenter->name() + ": " + why);
+  return std::unique_ptr<SdlDesktop>(
+      new SdlDesktop(engine, std::move(window), std::move(presenter), std::move(device)));
 }
 
-SdlDesktop::SdlDesktop(Engine& engine, std::unique_ptr<SdlWindow> window)
+SdlDesktop::SdlDesktop(Engine& engine, std::unique_ptr<SdlWindow> window,
+                       std::unique_ptr<WindowPresenter> presenter, std::unique_ptr<SoftwareDrawDevice> device)
     : engine_(engine),
       window_(std::move(window)),
-      device_(std::make_unique<SdlDrawDevice>(window_->renderer())) {
+      presenter_(std::move(presenter)),
+      device_(device ? std::move(device)
+                     : std::make_unique<SoftwareDrawDevice>(window_->geometry().viewport.width,
+                                                            window_->geometry().viewport.height)) {
   ApplyGeometry();
   engine_.Service<DrawSystem>().SetDevice(device_.get());
 }
@@ -43,7 +61,6 @@ SdlDesktop::~SdlDesktop() {
 
 void SdlDesktop::ApplyGeometry() {
   const WindowGeometry& g = window_->geometry();
-  device_->SetViewport(g.viewport);
   input_.SetGeometry(g.windowW, g.windowH, g.drawableW, g.drawableH, g.viewport);
   engine_.SetScreenSize(g.viewport.width, g.viewport.height);
 }
@@ -51,12 +68,40 @@ void SdlDesktop::ApplyGeometry() {
 void SdlDesktop::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // The window system lost what was shown (uncovered, restored): show the next frame whole.
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+         e.window.event == SDL_WINDOWEVENT_SHOWN))
+      presenter_->Invalidate();
     if (window_->HandleEvent(e)) {
       ApplyGeometry();
       continue;
     }
     input_.Handle(e, engine_);
   }
+}
+
+FrameView SdlDesktop::Frame() const {
+  return {device_->pixels().data(), device_->width(), device_->height()};
+}
+
+bool SdlDesktop::HasChanges() const {
+  return presenter_->needsWhole() || device_->HasUnshownDamage();
+}
+
+void SdlDesktop::Present() {
+  const std::vector<IntRect> changed = device_->TakeUnshownDamage();
+  if (changed.empty() && !presenter_->needsWhole()) return;
+  if (device_->pixels().size() < size_t(device_->width()) * size_t(device_->height())) return;
+  presenter_->Show(Frame(), changed, window_->geometry().viewport);
+}
+
+bool SdlDesktop::PresentIfFits() {
+  const Viewport& vp = window_->geometry().viewport;
+  if (device_->width() != vp.width || device_->height() != vp.height || !device_->HasUnshownDamage())
+    return false;
+  Present();
+  return true;
 }
 
 }  // namespace eng

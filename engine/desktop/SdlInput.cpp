@@ -14,6 +14,51 @@ bool IsBackKey(const SDL_KeyboardEvent& k) {
   return k.keysym.sym == SDLK_ESCAPE || k.keysym.sym == SDLK_AC_BACK;
 }
 
+// SDL's key code -> the engine's key; None for keys the game has no use for.
+Key ToKey(SDL_Keycode sym) {
+  if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9)) return Key(int(sym));
+  if (sym >= SDLK_F1 && sym <= SDLK_F12) return Key(int(Key::F1) + int(sym - SDLK_F1));
+  switch (sym) {
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_RETURN:
+      return Key::Return;
+    case SDLK_KP_ENTER:
+      return Key::KeypadEnter;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_PAGEUP:
+      return Key::PageUp;
+    case SDLK_PAGEDOWN:
+      return Key::PageDown;
+    default:
+      return Key::None;
+  }
+}
+
+unsigned ToMods(Uint16 mod) {
+  unsigned m = kModNone;
+  if (mod & KMOD_CTRL) m |= kModCtrl;
+  if (mod & KMOD_SHIFT) m |= kModShift;
+  if (mod & KMOD_ALT) m |= kModAlt;
+  if (mod & KMOD_GUI) m |= kModGui;
+  return m;
+}
+
 }  // namespace
 
 void SdlInput::SetGeometry(int windowW, int windowH, int drawableW, int drawableH, const Viewport& viewport) {
@@ -85,11 +130,17 @@ bool SdlInput::Handle(const SDL_Event& e, Engine& engine) {
       return true;
     }
     case SDL_KEYDOWN:
-      if (!IsBackKey(e.key) || e.key.repeat) return false;
+      if (!IsBackKey(e.key)) {
+        const Key key = ToKey(e.key.keysym.sym);
+        if (key == Key::None) return false;
+        engine.input().PushKey({key, ToMods(e.key.keysym.mod), e.key.repeat != 0});
+        return true;
+      }
+      if (e.key.repeat) return false;
       engine.input().PressBack();
       return true;
     case SDL_KEYUP:
-      if (!IsBackKey(e.key)) return false;
+      if (!IsBackKey(e.key)) return false;  // other keys act as they go down
       engine.input().ReleaseBack();
       return true;
     default:

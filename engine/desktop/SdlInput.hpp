@@ -11,6 +11,9 @@
 //   LOWER left. Points in the letterbox bars lie outside the screen and so hit nothing.
 // - Escape (and the Android back key) down -> PressBack, up -> ReleaseBack; the engine acts
 //   on the release. Key repeats are ignored.
+// - Other keys the game knows (letters, digits, Tab, Return, Space, arrows, F1..F12...) go
+//   down as key presses with the modifiers held (Ctrl, Shift, Alt, the system key); the
+//   system's repeats of a held key come as presses marked repeat.
 // - Closing the window (SDL_QUIT) -> Engine::Quit.
 #pragma once
 

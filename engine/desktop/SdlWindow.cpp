@@ -43,16 +43,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& o, std::string& 
   }
   if (o.icon) SetIcon(w->window_, *o.icon);
 
-  Uint32 rflags = o.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0;
-  if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
-  if (!w->renderer_ && !o.softwareRenderer) {
-    // No accelerated renderer: fall back to SDL's software one.
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!w->renderer_) {
-    error = std::string("Renderer could not be created: ") + SDL_GetError();
-    return nullptr;
+  if (o.renderer) {
+    Uint32 rflags = o.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0;
+    if (o.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
+    if (!w->renderer_ && !o.softwareRenderer) {
+      // No accelerated renderer: fall back to SDL's software one.
+      w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w->renderer_) {
+      error = std::string("Renderer could not be created: ") + SDL_GetError();
+      return nullptr;
+    }
   }
   w->RefreshGeometry();
   return w;
@@ -73,7 +75,9 @@ std::string SdlWindow::rendererName() const {
 bool SdlWindow::RefreshGeometry() {
   WindowGeometry g;
   SDL_GetWindowSize(window_, &g.windowW, &g.windowH);
-  if (SDL_GetRendererOutputSize(renderer_, &g.drawableW, &g.drawableH) != 0) {
+  if (!renderer_) {
+    SDL_GetWindowSizeInPixels(window_, &g.drawableW, &g.drawableH);
+  } else if (SDL_GetRendererOutputSize(renderer_, &g.drawableW, &g.drawableH) != 0) {
     g.drawableW = g.windowW;
     g.drawableH = g.windowH;
   }

@@ -30,6 +30,9 @@ struct WindowOptions {
   // Forces SDL's software renderer (tests compare it pixel by pixel); otherwise SDL picks
   // the best renderer it has, accelerated if it can.
   bool softwareRenderer = false;
+  // False: no SDL renderer at all (the game's own frames go to the window's surface, or to a
+  // renderer the caller makes); geometry() then reads the window's pixel size.
+  bool renderer = true;
   std::shared_ptr<Texture> icon;  // none: SDL's default
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/DecodeQueue.hpp"
 
+#include "engine/render/CoreCount.hpp"
+
 #include <algorithm>
 
 namespace eng {
@@ -13,7 +15,7 @@ size_t PictureBytes(const Texture& t) {
 }  // namespace
 
 DecodeQueue::DecodeQueue(int threads) {
-  if (threads <= 0) threads = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, kMaxThreads);
+  if (threads <= 0) threads = std::clamp(UsableCores() - 1, 1, kMaxThreads);
   threads = std::clamp(threads, 1, kMaxThreads);
   for (int i = 0; i < threads; ++i) {
     try {

@@ -17,7 +17,8 @@ namespace eng {
 class DecodeQueue {
  public:
   static constexpr int kMaxThreads = 8;
-  // `threads` worker threads; 0: one per core but one, at most kMaxThreads.
+  // `threads` worker threads; 0: one per core this process may use (UsableCores) but one, at most
+  // kMaxThreads.
   explicit DecodeQueue(int threads = 0);
   ~DecodeQueue();
   DecodeQueue(const DecodeQueue&) = delete;

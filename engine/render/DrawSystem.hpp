@@ -53,6 +53,10 @@ class DrawSystem {
   // window's renderer has not yet taken the art. Nothing (and no frame) if `stop` is requested
   // before the frame is drawn.
   std::shared_ptr<Texture> DrawFrameInMemory(const std::stop_token& stop = {});
+  // Draws the frame as the scene stands into `device`, whatever the device set (which is left as
+  // it is): start-up draws the window's first frame into the window's own device while the
+  // window is being made.
+  void DrawFrameInto(DrawDevice& device) { DrawInto(device, {}); }
   // The device's last frame as a new texture (see DrawDevice::CaptureFrame), without the screen
   // roots that stay out of captures (ScreenSpaceRoot::inScreenCaptures): if the last frame drew
   // one, the frame is drawn again without them for the capture, and then again with them, so

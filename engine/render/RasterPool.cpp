@@ -1,11 +1,13 @@
 #include "engine/render/RasterPool.hpp"
 
+#include "engine/render/CoreCount.hpp"
+
 #include <algorithm>
 
 namespace eng {
 
 RasterPool::RasterPool(int threads) {
-  if (threads <= 0) threads = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
+  if (threads <= 0) threads = std::clamp(UsableCores(), 1, kMaxThreads);
   threads = std::clamp(threads, 1, kMaxThreads);
   for (int i = 1; i < threads; ++i) {
     try {

@@ -12,7 +12,7 @@ namespace eng {
 
 class RasterPool {
  public:
-  // `threads` including the caller; 0: one per core, at most kMaxThreads.
+  // `threads` including the caller; 0: one per core this process may use (UsableCores), at most kMaxThreads.
   explicit RasterPool(int threads = 0);
   ~RasterPool();
   RasterPool(const RasterPool&) = delete;

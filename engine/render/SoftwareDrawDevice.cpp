@@ -56,6 +56,7 @@ void SoftwareDrawDevice::BeginFrame(int width, int height, Color clear) {
   height = std::max(height, 0);
   const uint32_t clearColor = pixel::Premultiply(clear.To32());
   if (width != width_ || height != height_ || clearColor != clearColor_) drawnWhole_ = false;
+  if (width != width_ || height != height_) unshownWhole_ = true;
   width_ = width;
   height_ = height;
   frame_.resize(size_t(width_) * size_t(height_));
@@ -149,6 +150,8 @@ void SoftwareDrawDevice::Flush() {
   damage_ = {};
   for (const IntRect& r : damageRects_) damage_ = Union(damage_, r);
   drawnWhole_ = true;
+  if (!unshownWhole_)
+    for (const IntRect& r : damageRects_) unshown_.Add(r);
   if (damage_.empty()) return;
   size_t first = 0;
   bool covered = false;
@@ -195,6 +198,20 @@ void SoftwareDrawDevice::Flush() {
   }
   if (work.size() == 1) return drawBand(work[0]);
   pool_->Run(int(work.size()), [&](int i) { drawBand(work[size_t(i)]); });
+}
+
+std::vector<IntRect> SoftwareDrawDevice::TakeUnshownDamage() {
+  std::vector<IntRect> out;
+  if (unshownWhole_) {
+    if (drawnOnce_ && !Frame().empty()) out.push_back(Frame());
+  } else if (!unshown_.empty()) {
+    out = unshown_.Rects();
+  }
+  if (drawnOnce_) {
+    unshownWhole_ = false;
+    unshown_.Reset(width_, height_);
+  }
+  return out;
 }
 
 std::shared_ptr<Texture> SoftwareDrawDevice::CaptureFrame() const {

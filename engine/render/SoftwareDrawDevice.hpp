@@ -66,12 +66,18 @@ class SoftwareDrawDevice final : public DrawDevice {
   void SetHiddenSkipping(bool on) { skipHidden_ = on; }
   // Off: every frame is drawn whole, also where nothing changed.
   void SetChangedOnly(bool on) { changedOnly_ = on; }
-  // Threads drawing a frame (0: one per core, at most RasterPool::kMaxThreads; 1: the caller).
+  // Threads drawing a frame (0: one per usable core, at most RasterPool::kMaxThreads; 1: the caller).
   void SetThreads(int threads);
   // The part of the last frame that was drawn again: the box around it, and the rectangles it
   // is made of (none overlapping; screen rows from the bottom).
   const IntRect& lastDamage() const { return damage_; }
   const std::vector<IntRect>& lastDamageRects() const { return damageRects_; }
+  // What changed in all the frames drawn since the last call (the first call: the whole frame),
+  // as rectangles that never overlap (screen rows from the bottom), and forgets it. A window
+  // shows a frame by copying just these; a frame drawn again for a capture between two shown
+  // frames is counted too. Empty when nothing changed: nothing needs showing.
+  std::vector<IntRect> TakeUnshownDamage();
+  bool HasUnshownDamage() const { return drawnOnce_ && (unshownWhole_ || !unshown_.empty()); }
 
  private:
   struct Command {
@@ -107,7 +113,9 @@ class SoftwareDrawDevice final : public DrawDevice {
   IntRect damage_;
   std::vector<IntRect> damageRects_;
   DamageTiles tiles_;
-  bool drawnWhole_ = false;  // frame_ holds the previous command list's pixels
+  DamageTiles unshown_;       // changed since the last TakeUnshownDamage
+  bool unshownWhole_ = true;  // all of it (never taken, or the frame's size changed)
+  bool drawnWhole_ = false;   // frame_ holds the previous command list's pixels
   TextureCache cache_;
   ScaledQuadCache scaled_;
   ArtBudget budget_;

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteField.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.hpp"
 #include "engine/core/Log.hpp"
 

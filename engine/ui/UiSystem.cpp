@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/FocusNavigator.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectMask.hpp"
@@ -49,6 +50,7 @@ void UiSystem::Install(Engine& engine) {
   engine.Service<DrawSystem>();
   engine.Service<EventSystem>();
   engine.Service<UiSystem>();
+  engine.Service<FocusNavigator>();  // keyboard play; does nothing until a key is used
 }
 
 void UiSystem::RegisterTypes() {

@@ -1,6 +1,6 @@
 // UiSystem: the UI's per-frame work. Install() sets up, on one engine, the draw system
-// (drawing needs a device: DrawSystem::SetDevice), tap routing (EventSystem, input phase) and
-// this layout system (layout phase), and registers the UI component types by name.
+// (drawing needs a device: DrawSystem::SetDevice), tap routing (EventSystem, input phase),
+// this layout system (layout phase) and keyboard play (FocusNavigator), and registers the UI component types by name.
 // The layout phase, every frame: root canvases fit the screen; size fitters and layout groups
 // run over the shown hierarchy, parents first; scroll views glide, clamp and report changes.
 #pragma once

@@ -20,7 +20,7 @@ glm::ivec2 WebCanvas::Size() const {
   return {std::max(wt_canvas_width(), 1), std::max(wt_canvas_height(), 1)};
 }
 
-void WebCanvas::Present(const SoftwareDrawDevice& device) {
+void WebCanvas::Present(SoftwareDrawDevice& device) {
   const int w = device.width(), h = device.height();
   if (w <= 0 || h <= 0 || device.pixels().size() < size_t(w) * size_t(h)) return;
   const glm::ivec2 size{w, h};
@@ -30,10 +30,12 @@ void WebCanvas::Present(const SoftwareDrawDevice& device) {
     const IntRect c = r.Intersect({0, 0, w, h});
     if (!c.empty()) boxes_.insert(boxes_.end(), {c.x0, h - c.y1, c.x1 - c.x0, c.y1 - c.y0});
   };
+  // Taken every frame, so that a frame drawn again for a capture between two presents counts.
+  const std::vector<IntRect> changed = device.TakeUnshownDamage();
   if (size != presentedSize_) {
     add({0, 0, w, h});
   } else {
-    for (const IntRect& r : device.lastDamageRects()) add(r);
+    for (const IntRect& r : changed) add(r);
   }
   if (boxes_.empty()) return;
   // Opaque words are the bytes R, G, B, A: the canvas's own order. The canvas may have been

@@ -4,8 +4,8 @@
 // centred on the page's letterbox colour, its backing store in device pixels (CSS size times
 // devicePixelRatio), so the game draws sharp at the phone's own resolution and maps no pixels.
 // The game's screen is the canvas's backing store; Present copies onto it what changed of the
-// software device's last frame (its damage), all of it after a resize, and nothing when nothing
-// changed.
+// software device's frames since the last one it showed (their damage), all of it after a
+// resize, and nothing when nothing changed.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,8 @@ class WebCanvas {
  public:
   // The canvas's backing store in device pixels (at least 1 x 1).
   glm::ivec2 Size() const;
-  // Copies what changed of the device's last frame onto the canvas.
-  void Present(const SoftwareDrawDevice& device);
+  // Copies what changed of the device's frames since the last present onto the canvas.
+  void Present(SoftwareDrawDevice& device);
   // Frames copied to the canvas so far (frames with no change are not counted).
   long long framesPresented() const { return presented_; }
 

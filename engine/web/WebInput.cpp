@@ -44,6 +44,12 @@ void WebInput::Back(bool down) {
   events_.push_back({down ? Event::Kind::BackDown : Event::Kind::BackUp});
 }
 
+void WebInput::KeyDown(KeyPress press) {
+  Event e{Event::Kind::Key};
+  e.key = press;
+  events_.push_back(e);
+}
+
 void WebInput::Drain(Engine& engine) {
   Input& input = engine.input();
   // The back key's release counts in the frame after its press, as a key held for a moment.
@@ -64,6 +70,9 @@ void WebInput::Drain(Engine& engine) {
       case Event::Kind::BackUp:
         input.ReleaseBack();
         break;
+      case Event::Kind::Key:
+        input.PushKey(e.key);
+        break;
     }
   }
   events_.erase(events_.begin(), events_.begin() + long(i));
@@ -81,5 +90,11 @@ EMSCRIPTEN_KEEPALIVE void wt_input_scroll(float x, float y, float dx, float dy) 
 }
 EMSCRIPTEN_KEEPALIVE void wt_input_back(int down) {
   if (eng::current) eng::current->Back(down != 0);
+}
+EMSCRIPTEN_KEEPALIVE void wt_input_key(int key, int mods, int repeat) {
+  // Only the keys the engine names (input.js sends those); anything else is dropped.
+  const eng::Key k = eng::Key(key);
+  if (!eng::current || eng::KeyName(k).empty() || mods < 0 || mods > 15) return;
+  eng::current->KeyDown({k, unsigned(mods), repeat != 0});
 }
 }

@@ -8,6 +8,9 @@
 // - The wheel -> scroll events at the pointer (notches, y > 0 = away from the user).
 // - Escape, and the browser's back button (the page keeps a history entry for it), press and
 //   release the back key; the engine acts on the release, one frame after the press.
+// - The keys of keyboard play (Tab, arrows, Enter, Space, letters and digits, F1..F12) go
+//   down as key presses with their modifiers; the browser keeps F11 (its own fullscreen), the
+//   Alt and system-key chords and every Ctrl chord but undo and redo (a page cannot quit).
 // Events arrive between frames and wait here until Drain, at the start of the next frame.
 #pragma once
 
@@ -36,12 +39,14 @@ class WebInput {
   void Pointer(PointerEvent::Type type, glm::vec2 canvasPixel);
   void Scroll(glm::vec2 canvasPixel, glm::vec2 notches);
   void Back(bool down);
+  void KeyDown(KeyPress press);
 
  private:
   struct Event {
-    enum class Kind { Pointer, Scroll, BackDown, BackUp } kind;
+    enum class Kind { Pointer, Scroll, BackDown, BackUp, Key } kind;
     PointerEvent::Type type = PointerEvent::Type::Down;
     glm::vec2 position{0.0f}, delta{0.0f};
+    KeyPress key;
   };
   glm::vec2 ToScreen(glm::vec2 canvasPixel) const;
 

@@ -10,7 +10,7 @@
 //                             stays hidden while that screen is up
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/PointerHandlers.hpp"
 
 namespace game {

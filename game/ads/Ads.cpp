@@ -3,11 +3,8 @@
 #include "BuildSettings.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/ServiceSlot.hpp"
-#include "game/economy/AdsUnlock.hpp"
 #include "game/kit/Singleton.hpp"
 #include "game/model/GameModel.hpp"
-#include "game/wardrobe/ClothButton.hpp"
-#include "game/wardrobe/GameManager.hpp"
 
 namespace game {
 
@@ -179,11 +176,17 @@ void Ads::OnInitializationComplete() {
 void Ads::OnInitializationFailed(AdError, const std::string& message) {
   eng::Log::Info("ADS : INIT " + message);
 }
-void Ads::OnAdLoaded(const std::string&) {
+void Ads::OnAdLoaded(const std::string& placementId) {
+  noFill_.erase(placementId);
   eng::Log::Info("ADS : LOADED");
 }
-void Ads::OnAdFailedToLoad(const std::string&, AdError, const std::string& message) {
+void Ads::OnAdFailedToLoad(const std::string& placementId, AdError, const std::string& message) {
+  noFill_.insert(placementId);
   eng::Log::Info("ADS : LOAD " + message);
+}
+
+bool Ads::VideoAvailable(const std::string& placementId) const {
+  return Supported() && noFill_.count(placementId) == 0;
 }
 void Ads::OnShowFailure(const std::string&, AdError, const std::string& message) {
   eng::Log::Info("ADS : SHOW " + message);
@@ -206,27 +209,20 @@ void Ads::OnShowComplete(const std::string& placementId, ShowCompletionState sta
 void Ads::RewardedResultToUnclockCurrentUnitorn(ShowCompletionState state) {
   if (state != ShowCompletionState::Completed) return;
   if (ItemPtr item = clothToUnlock) {
-    item->unlocked = true;
-    if (ClothButton* b = item->btn.get()) b->UpdateLock();
-    // Stores the flag; the wardrobe hears of it through the model.
+    // Stores the flag; the wardrobe's buttons and the offer panel hear of it through the model.
     Model(*this).unlocks.Unlock(item->id);
   } else {
     eng::Log::Warning("A completed item video had no item to unlock");
   }
-  if (AdsUnlock* panel = engine().FindObjectOfType<AdsUnlock>()) panel->gameObject().SetActive(false);
   if (!OnUnlockDress.Empty()) OnUnlockDress.Invoke();
 }
 
 void Ads::RewardedAddMoney(ShowCompletionState state) {
   eng::Log::Info(platform::ToString(state));
   if (state != ShowCompletionState::Completed) return;
-  if (GameManager* gm = GameManager::inst.get()) {
-    gm->AddMoney(25);
-  } else {
-    // Watched away from the wardrobe: the coins are the player's all the same.
-    eng::Log::Info("ADDED 25 MONEY");
-    Model(*this).wallet.Credit(25);
-  }
+  // Wherever it was watched, the coins go to the wallet; the coin labels count on its event.
+  eng::Log::Info("ADDED 25 MONEY");
+  Model(*this).wallet.Credit(25);
 }
 
 void Ads::RewardedRevealHint(ShowCompletionState state) {

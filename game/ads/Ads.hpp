@@ -12,12 +12,13 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 #include "game/wardrobe/ClothingItem.hpp"
 #include "platform/ads/AdNetwork.hpp"
 
@@ -50,6 +51,10 @@ class Ads : public eng::Component {
   // Raised after a rewarded video has unlocked an item.
   OnUnlock OnUnlockDress;
   static inline eng::Ref<Ads> inst;
+
+  // False when a rewarded video of `placementId` cannot be had now: ads are unsupported, or the
+  // network's last answer to loading it was that it has none.
+  bool VideoAvailable(const std::string& placementId) const;
 
   void ShowAds();
   void ShowRewardedToUnclockCurrentUnitorn(const ItemPtr& cloth);
@@ -97,6 +102,7 @@ class Ads : public eng::Component {
   void RewardedRevealHint(platform::ShowCompletionState state);
 
   std::shared_ptr<Listener> listener_;
+  std::set<std::string> noFill_;  // placements whose last load failed
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 #include "game/audio/Sound.hpp"
 
 namespace game {

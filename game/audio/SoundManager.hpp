@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

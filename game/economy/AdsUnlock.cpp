@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ads/Ads.hpp"
 #include "game/kit/BackButtonManager.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/wardrobe/ClothImage.hpp"
 #include "game/wardrobe/GameManager.hpp"
 
@@ -16,6 +20,8 @@ void AdsUnlock::Describe(eng::TypeBuilder<AdsUnlock>& t) {
   t.Field("gm", &AdsUnlock::gm);
   t.Field("objForPresent", &AdsUnlock::objForPresent);
   t.Field("objForCoin", &AdsUnlock::objForCoin);
+  t.Field("watchControls", &AdsUnlock::watchControls);
+  t.Field("noVideoLabel", &AdsUnlock::noVideoLabel);
   t.Operation("DisableForNonPresent", &AdsUnlock::DisableForNonPresent);
   t.Operation("DisableForPresent", &AdsUnlock::DisableForPresent);
   t.Operation("OnWatchAds", &AdsUnlock::OnWatchAds);
@@ -24,10 +30,52 @@ void AdsUnlock::Describe(eng::TypeBuilder<AdsUnlock>& t) {
   t.Operation("OnLater", &AdsUnlock::OnLater);
 }
 
+void AdsUnlock::Awake() {
+  eng::Ref<AdsUnlock> self(this);
+  unlockListener_ = Model(*this).unlocks.unlocked.Add([self](const std::string& id) {
+    AdsUnlock* panel = self.get();
+    if (panel && panel->clothBtn && panel->clothBtn->id == id && panel->gameObject().activeSelf())
+      panel->gameObject().SetActive(false);
+  });
+}
+
+void AdsUnlock::OnDestroy() {
+  Model(*this).unlocks.unlocked.Remove(unlockListener_);
+}
+
+void AdsUnlock::Offer(const ItemPtr& item, bool present) {
+  Init(item);
+  if (present) {
+    DisableForPresent();
+  } else {
+    DisableForNonPresent();
+  }
+}
+
+bool AdsUnlock::VideoAvailable(bool itemsPlacement) const {
+  Ads* ads = Ads::inst.get();
+  return ads && ads->VideoAvailable(itemsPlacement ? Ads::kRewardedItems : Ads::kRewardedItem);
+}
+
+void AdsUnlock::Update() {
+  ShowVideoAvailability();
+}
+
+void AdsUnlock::ShowVideoAvailability() {
+  const int now = VideoAvailable(false) || VideoAvailable(true) ? 1 : 0;
+  if (now == availability_) return;
+  availability_ = now;
+  for (auto& o : watchControls)
+    if (o)
+      if (auto* image = o->GetComponent<eng::Image>()) image->color.a = now ? 1.0f : kNoVideoAlpha;
+  if (noVideoLabel) noVideoLabel->text = now ? kVideoText : kNoVideoText;
+}
+
 void AdsUnlock::Init(const ItemPtr& item) {
   if (!gm) gm = engine().FindObjectOfType<GameManager>();
   clothBtn = item;
   gameObject().SetActive(true);
+  ShowVideoAvailability();
   ClothImage* layer = (gm && item) ? gm->LayerOf(item->categoryName) : nullptr;
   priv = layer ? layer->currentCloth : nullptr;
   if (later) {
@@ -73,6 +121,8 @@ void AdsUnlock::RequestVideo(bool itemsPlacement) {
     eng::Log::Info("ads are not instatiated");
     return;
   }
+  if (!VideoAvailable(itemsPlacement))
+    eng::Log::Info("No video to unlock " + (clothBtn ? clothBtn->id : "") + " right now");
   if (itemsPlacement) {
     ads->ShowRewardedMoneyCloth(clothBtn);
   } else {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/ads/Ads.hpp"
-#include "game/economy/AdsUnlock.hpp"
 #include "game/wardrobe/GameManager.hpp"
+#include "game/wardrobe/UnlockOffer.hpp"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void PresentManager::Describe(eng::TypeBuilder<PresentManager>& t) {
 }
 
 void PresentManager::Start() {
-  if (!gm) gm = GameManager::inst.get();
+  if (!gm) gm = gameObject().GetComponentInParent<GameManager>();
   if (Ads* ads = Ads::inst.get()) {
     eng::Ref<PresentManager> self(this);
     subscribedTo_ = ads;
@@ -37,7 +38,7 @@ void PresentManager::OnDestroy() {
 
 namespace {
 bool IsLockedPresent(const ItemPtr& item) {
-  return item && item->present && !item->unlocked;
+  return item && item->present && !item->unlocked();
 }
 }  // namespace
 
@@ -70,9 +71,8 @@ void PresentManager::OnButtonClick() {
   ItemPtr item = RandomLockedPresent();
   if (!item) return;
   eng::Log::Info(item->id + " present");
-  if (AdsUnlock* panel = gm->adsUnclock.get()) {
-    panel->Init(item);
-    panel->DisableForPresent();
+  if (UnlockOffer* panel = gm->adsUnclock.get()) {
+    panel->Offer(item, true);
   } else {
     eng::Log::Warning("No unlock offer panel for the present " + item->id);
   }
@@ -84,7 +84,7 @@ void PresentManager::OnSomeClothUnclokForPresent() {
   GameManager* g = gm.get();
   eng::Button* b = btn.get();
   if (!g || !b) return;
-  if (std::any_of(g->clothes.begin(), g->clothes.end(), [](const ItemPtr& i) { return i && !i->unlocked; }))
+  if (std::any_of(g->clothes.begin(), g->clothes.end(), [](const ItemPtr& i) { return i && !i->unlocked(); }))
     b->gameObject().SetActive(false);
 }
 

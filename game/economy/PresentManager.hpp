@@ -5,8 +5,8 @@
 // still locked.
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 #include "game/wardrobe/ClothingItem.hpp"
 
 namespace eng {

@@ -22,7 +22,7 @@ void SetPrice::Start() {
 
 void SetPrice::BuyCurrItem() {
   AdsUnlock* panel = au.get();
-  GameManager* gm = GameManager::inst.get();
+  GameManager* gm = panel ? panel->gm.get() : nullptr;
   ItemPtr item = panel ? panel->GetCurrCloth() : nullptr;
   if (!panel || !gm || !item) {
     eng::Log::Warning("Nothing to buy: the offer panel has no item");

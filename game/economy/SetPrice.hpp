@@ -5,8 +5,8 @@
 // item worn (two undo steps in one frame: the purchase takes the preview off, then it goes on).
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

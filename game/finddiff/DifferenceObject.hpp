@@ -8,7 +8,7 @@
 // -> white, 1.2 s each way; hint given up: solid red (1,0,0,1) until found.
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/PointerHandlers.hpp"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/assets/Sprite.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/ScrollRect.hpp"

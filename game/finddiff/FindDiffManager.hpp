@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // shows the coin balance (it reads the balance and never changes it).
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/audio/Audio.hpp"
 #include "game/finddiff/FindDiffManager.hpp"
 #include "game/finddiff/Health.hpp"
+#include "game/finddiff/MissMark.hpp"
 #include "game/finddiff/PositionalParticleManager.hpp"
 #include "game/kit/TapOrDrag.hpp"
 
@@ -14,6 +15,7 @@ void FindDiffOnImageClick::OnPointerClick(eng::PointerEventData& e) {
   if (FindDiffManager* manager = FindDiffManager::inst.get())
     if (Health* hp = manager->hp.get()) hp->CheckCondition();
   PlaySound("lostALife");
+  MissMark::Place(gameObject(), e.position);
   PositionalParticleManager* ppm = PositionalParticleManager::inst.get();
   if (!ppm) return;
   ppm->MoveToTap(ppm->toMoveLoose.get(), e.position, PositionalParticleManager::Depth::Zero);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Resources.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/scene_io/JsonFile.hpp"

@@ -1,7 +1,7 @@
 // FindDiffPopOnDisable: a marker on the mini-game's win screen; it has no fields and does nothing.
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

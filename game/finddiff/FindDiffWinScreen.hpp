@@ -3,7 +3,7 @@
 // `winCoins` into the wallet, through the wardrobe's coin counter when there is one.
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

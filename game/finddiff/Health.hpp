@@ -3,7 +3,7 @@
 // lose panel comes up. A reset gives 10.
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace eng {
 class Text;

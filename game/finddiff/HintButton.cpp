@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Image.hpp"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // ImageOnClick: a tap moves the lose effect's holder to the tapped point (and plays nothing).
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/PointerHandlers.hpp"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/finddiff/PositionalParticleManager.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/MathUtil.hpp"

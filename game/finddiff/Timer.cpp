@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/ui/Text.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace eng {
 class Text;

@@ -1,5 +1,6 @@
 #include "game/kit/AspectRatioFit.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/AspectRatioFitter.hpp"
 

@@ -2,8 +2,8 @@
 // camera's aspect ratio (width / height), so a full-screen picture keeps the screen's shape.
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

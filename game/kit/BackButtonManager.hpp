@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

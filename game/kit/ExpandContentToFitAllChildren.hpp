@@ -3,8 +3,8 @@
 // vertical spacing x rows + imgHeight x rows + imgHeight / 10. Later changes are not followed.
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

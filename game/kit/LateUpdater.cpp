@@ -1,5 +1,7 @@
 #include "game/kit/LateUpdater.hpp"
 
+#include "engine/core/Engine.hpp"
+
 namespace game {
 
 void LateUpdater::OnEnable() {

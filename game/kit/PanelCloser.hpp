@@ -4,7 +4,7 @@
 // its back action again when the pop-up closes.
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "game/kit/BackButtonManager.hpp"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/kit/PopUp.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"

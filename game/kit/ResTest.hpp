@@ -2,8 +2,8 @@
 // rectangle: height (1) when width / height is 0.5 or more, width (0) for anything taller.
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

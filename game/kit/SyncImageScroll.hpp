@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/ScrollRect.hpp"
 
 namespace game {

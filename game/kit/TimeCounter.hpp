@@ -5,7 +5,7 @@
 // scene (`inst`).
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace eng {
 class CanvasGroup;

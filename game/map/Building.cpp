@@ -1,9 +1,14 @@
 #include "game/map/Building.hpp"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/SpriteField.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/ads/Ads.hpp"
+#include "game/audio/Audio.hpp"
 #include "game/kit/LogText.hpp"
 #include "game/map/EnterBuilding.hpp"
 #include "game/map/PlayerMovement.hpp"
@@ -40,7 +45,10 @@ void Building::UnlockBuilding() {
 }
 
 void Building::OnPointerClick(eng::PointerEventData&) {
-  if (locked) return;
+  if (locked) {
+    ShowLocked();
+    return;
+  }
   int& current = currentBuilding();
   if (buildingNumber != current) {
     current = buildingNumber;
@@ -58,6 +66,37 @@ void Building::OnPointerClick(eng::PointerEventData&) {
   } catch (...) {
     eng::Log::Info("Banner error");
   }
+}
+
+void Building::ShowLocked() {
+  PlaySound("locked");
+  StopShake();  // a second tap starts the shake again from rest
+  restPosition_ = transform().localPosition();
+  shake_ = StartCoroutine(Shake());
+}
+
+eng::Routine Building::Shake() {
+  // Three swings side to side, each smaller than the last.
+  for (float time = 0; time < kShakeSeconds; time += engine().time().deltaTime) {
+    const float t = time / kShakeSeconds;
+    const float x = kShakeWidth * (1 - t) * std::sin(t * 6 * std::numbers::pi_v<float>);
+    transform().SetLocalPosition(*restPosition_ + glm::vec3(x, 0, 0));
+    co_await eng::NextFrame{};
+  }
+  transform().SetLocalPosition(*restPosition_);
+  restPosition_.reset();
+}
+
+void Building::StopShake() {
+  if (!restPosition_) return;
+  StopCoroutine(shake_);
+  transform().SetLocalPosition(*restPosition_);
+  restPosition_.reset();
+}
+
+void Building::OnDisable() {
+  // The map hidden mid-shake: the building is back at rest when it is shown again.
+  StopShake();
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // map; from the last building there is no way back, so its to-map button is hidden then.
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

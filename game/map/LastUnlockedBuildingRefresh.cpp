@@ -1,5 +1,6 @@
 #include "game/map/LastUnlockedBuildingRefresh.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "game/model/GameModel.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 // last one's, with no way back to the map) and "open the next shop" would skip shops.
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

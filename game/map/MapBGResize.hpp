@@ -2,7 +2,7 @@
 // starts. The picture's aspect ratio is not kept.
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

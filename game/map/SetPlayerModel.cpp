@@ -5,7 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/SpriteField.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/wardrobe/GameManager.hpp"
+#include "game/model/GameModel.hpp"
 
 namespace game {
 namespace {
@@ -35,8 +35,8 @@ void SetPlayerModel::Describe(eng::TypeBuilder<SetPlayerModel>& t) {
 void SetPlayerModel::Start() {
   auto* renderer = gameObject().GetComponent<eng::SpriteRenderer>();
   if (!renderer) return;
-  const GameManager* wardrobe = GameManager::inst.get();
-  const int girlIndex = wardrobe ? wardrobe->girlIndex : 0;
+  const GameModel& model = Model(*this);
+  const int girlIndex = model.session.GirlIndex(model.catalogue);
   const std::shared_ptr<eng::Sprite>& look = girlIndex % 2 != 0 ? darkSprite : lightSprite;
   if (!look) {
     eng::Log::Warning("The map figure has no sprite for girl " + std::to_string(girlIndex));

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/MathUtil.hpp"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/menu/GirlChooser.hpp"
 
 #include "engine/assets/Resources.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"

@@ -1,5 +1,7 @@
 #include "game/menu/LandscapeLayout.hpp"
 
+#include "engine/core/Engine.hpp"
+
 namespace game {
 
 void LandscapeLayout::Describe(eng::TypeBuilder<LandscapeLayout>& t) {

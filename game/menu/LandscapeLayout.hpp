@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

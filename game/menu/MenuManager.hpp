@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace eng {
 class Button;

@@ -1,8 +1,8 @@
 // RateUs: a control that opens this app's own store page when the player taps it.
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/PointerHandlers.hpp"
 
 namespace game {

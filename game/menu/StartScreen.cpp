@@ -1,5 +1,6 @@
 #include "game/menu/StartScreen.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/Log.hpp"
 #include "game/SceneTable.hpp"

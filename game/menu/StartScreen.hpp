@@ -5,7 +5,7 @@
 // back key returns to the menu.
 #pragma once
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

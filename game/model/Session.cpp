@@ -1,14 +1,12 @@
 #include "game/model/Session.hpp"
 
-#include "game/wardrobe/ClothImage.hpp"
+#include "game/model/Catalogue.hpp"
 
 namespace game {
 
-Session::Session() : history_(std::make_unique<std::vector<HistoryRecord>>()) {}
-Session::~Session() = default;
-
-void Session::ClearHistory() {
-  history_->clear();
+int Session::GirlIndex(const Catalogue& catalogue) const {
+  const int i = catalogue.GirlIndex(girlName);
+  return i < 0 ? 0 : i;
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@ bool Unlocks::IsUnlocked(const std::string& id, bool unlockedByDefault) {
   return unlockedByDefault;
 }
 
+bool Unlocks::IsStored(const std::string& id) const {
+  return eng::Prefs::GetInt(id, 0) == 1;
+}
+
 void Unlocks::Unlock(const std::string& id) {
   eng::Prefs::SetInt(id, 1);
   unlocked.Invoke(id);

@@ -14,6 +14,8 @@ class Unlocks {
  public:
   // The stored flag of `id`; on first sight of the item stores `unlockedByDefault` and returns it.
   bool IsUnlocked(const std::string& id, bool unlockedByDefault);
+  // The stored flag of `id`, deciding nothing: false for an item never seen.
+  bool IsStored(const std::string& id) const;
   // Stores 1 for `id` and raises `unlocked`.
   void Unlock(const std::string& id);
   // Erases every stored value of the player (coins, unlock flags, picture counter): the

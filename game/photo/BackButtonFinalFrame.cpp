@@ -1,7 +1,6 @@
 #include "game/photo/BackButtonFinalFrame.hpp"
 
 #include "game/SceneTable.hpp"
-#include "game/kit/BackButtonManager.hpp"
 
 namespace game {
 
@@ -9,10 +8,16 @@ void BackButtonFinalFrame::Describe(eng::TypeBuilder<BackButtonFinalFrame>& t) {
   t.Field("filler", &BackButtonFinalFrame::filler);
   t.Operation("BackToStart", &BackButtonFinalFrame::BackToStart);
   t.Operation("BackToGallery", &BackButtonFinalFrame::BackToGallery);
+  t.Operation("BackToDressing", &BackButtonFinalFrame::BackToDressing);
 }
 
 void BackButtonFinalFrame::OnEnable() {
-  SetBackAction(Bound(this, &BackButtonFinalFrame::BackToStart));
+  leaving_ = false;
+  back_.Borrow(Bound(this, &BackButtonFinalFrame::BackToStart));
+}
+
+void BackButtonFinalFrame::OnDisable() {
+  back_.GiveBack();
 }
 
 void BackButtonFinalFrame::BackToStart() {
@@ -23,7 +28,14 @@ void BackButtonFinalFrame::BackToGallery() {
   StartCoroutine(LoadSceneWithDelay());
 }
 
+void BackButtonFinalFrame::BackToDressing() {
+  if (leaving_) return;
+  // The wardrobe stayed under the final frame as it was: closing the frame is all it takes.
+  gameObject().SetActive(false);
+}
+
 eng::Routine BackButtonFinalFrame::LoadSceneWithDelay() {
+  leaving_ = true;
   if (filler) filler->SetActive(true);
   co_await eng::Seconds{kDelaySeconds};
   LoadScene(engine(), "menu");

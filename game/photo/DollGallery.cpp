@@ -4,6 +4,7 @@
 
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Sprite.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/PointerHandlers.hpp"
 
 namespace eng {

@@ -1,6 +1,7 @@
 #include "game/photo/ImageTrimmer.hpp"
 
 #include "engine/assets/Sprite.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Image.hpp"
 #include "platform/launch/DevCommands.hpp"

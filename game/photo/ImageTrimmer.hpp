@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/assets/Texture.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace eng {

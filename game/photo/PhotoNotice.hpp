@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace eng {
 class Text;

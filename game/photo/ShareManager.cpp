@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/core/AppInfo.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/ServiceSlot.hpp"
 #include "engine/render/ScreenCapture.hpp"

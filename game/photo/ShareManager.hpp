@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/assets/Texture.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace eng {
 class Image;

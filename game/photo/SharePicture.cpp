@@ -32,8 +32,15 @@ eng::Routine TakeSSAndShare(std::shared_ptr<eng::Texture> t, std::function<void(
     report(false);
     co_return;
   }
-  const bool shared = sheet->Share(path, eng::AppInfo::ProductName(), ShareText());
-  if (!shared) eng::Log::Warning("Share: the share sheet did not take " + path.string());
+  const std::shared_ptr<platform::ShareResult> result =
+      sheet->Share(path, eng::AppInfo::ProductName(), ShareText());
+  // The desktop's sheet knows how the share went only when its helper has ended.
+  while (result->state() == platform::ShareResult::State::Pending) co_await eng::NextFrame{};
+  const bool shared = result->state() == platform::ShareResult::State::Shared;
+  if (!shared) {
+    const std::string& why = result->reason();
+    eng::Log::Warning("Share: " + path.string() + " was not shared" + (why.empty() ? "" : ": " + why));
+  }
   report(shared);
 }
 

@@ -1,8 +1,9 @@
 // The share routine of the final frame and of the doll gallery: after the end of the frame the
 // picture is written to the share file ("shared img.png" in the cache folder, replacing an earlier
 // one) and handed to the share sheet with the product name as subject and the share text.
-// `done`, if given, hears whether the picture reached the share sheet (every failure is logged
-// with its reason first).
+// `done`, if given, hears how the share went once the share sheet knows (a few frames later on
+// the desktop, where it waits for its helper program); every failure is logged with its reason
+// first.
 #pragma once
 
 #include <functional>

@@ -32,7 +32,7 @@ void ClothButton::Init(ItemPtr item) {
 void ClothButton::Show() {
   if (!cloth) return;
   std::string base = "BTNSSTICKERS/" + cloth->categoryName + "/" + cloth->id;
-  bool worn = cloth->isTakenOn;
+  bool worn = cloth->isTakenOn();
   cloth->spriteOff = eng::Resources::LoadSprite(base + (worn ? "_on" : "_off"));
   cloth->spriteOn = eng::Resources::LoadSprite(base + (worn ? "_off" : "_on"));
   if (cloth->spriteOff) {
@@ -56,15 +56,17 @@ void ClothButton::Hide() {
 }
 
 void ClothButton::UpdateLock() {
-  if (locked && cloth) locked->gameObject().SetActive(!cloth->unlocked);
+  if (locked && cloth) locked->gameObject().SetActive(!cloth->unlocked());
 }
 
 void ScrollBack::OnPointerClick(eng::PointerEventData&) {
-  if (GameManager* gm = GameManager::inst.get(); gm && gm->PrevStage() == 0) gameObject().SetActive(false);
+  auto* gm = gameObject().GetComponentInParent<GameManager>();
+  if (gm && gm->PrevStage() == 0) gameObject().SetActive(false);
 }
 
 void ScrollForth::OnPointerClick(eng::PointerEventData&) {
-  if (GameManager* gm = GameManager::inst.get(); gm && gm->NextStage() == 3) gameObject().SetActive(false);
+  auto* gm = gameObject().GetComponentInParent<GameManager>();
+  if (gm && gm->NextStage() == 3) gameObject().SetActive(false);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // the art is missing, and a lock overlay with the price while the item is locked.
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/PointerHandlers.hpp"
 #include "game/wardrobe/ClothingItem.hpp"
 

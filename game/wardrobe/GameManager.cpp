@@ -1,5 +1,6 @@
 #include "game/wardrobe/GameManager.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
 
 #include <algorithm>
@@ -13,13 +14,13 @@
 #include "engine/ui/Text.hpp"
 #include "game/SceneTable.hpp"
 #include "game/audio/Audio.hpp"
-#include "game/economy/AdsUnlock.hpp"
 #include "game/kit/BackButtonManager.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
 #include "game/wardrobe/GirMover.hpp"
+#include "game/wardrobe/UnlockOffer.hpp"
 
 namespace game {
 
@@ -41,10 +42,14 @@ void GameManager::Describe(eng::TypeBuilder<GameManager>& t) {
   t.Field("shopPanel", &GameManager::shopPanel);
   t.Field("moneyPs", &GameManager::moneyPs);
   t.Field("adsUnclock", &GameManager::adsUnclock);
+  t.Field("dressUpSeed", &GameManager::dressUpSeed);
   t.Operation("OnShowCategory", &GameManager::OnShowCategory);
   t.Operation("OnChooseItem", static_cast<void (GameManager::*)(ClothButton*)>(&GameManager::OnChooseItem));
   t.Operation("OnTakeOffAll", &GameManager::OnTakeOffAll);
   t.Operation("OnUndo", &GameManager::OnUndo);
+  t.Operation("Redo", &GameManager::Redo);
+  t.Operation("DressMeUp", &GameManager::DressMeUp);
+  t.Operation("DressMeUpWithSeed", &GameManager::DressMeUpWithSeed);
   t.Operation("NextStage", &GameManager::NextStage);
   t.Operation("PrevStage", &GameManager::PrevStage);
   t.Operation("SetStageWithNum", &GameManager::SetStageWithNum);
@@ -62,8 +67,9 @@ void GameManager::OnDestroy() {
   GameModel& model = Model(*this);
   model.wallet.changed.Remove(walletListener_);
   model.unlocks.unlocked.Remove(unlockListener_);
-  // Undo steps belong to one visit of the wardrobe.
-  model.session.ClearHistory();
+  model.session.outfit.changed.Remove(outfitListener_);
+  // What is worn, the undo steps and the held categories belong to one visit of the wardrobe.
+  model.session.outfit.Forget();
 }
 
 const std::vector<std::string>& GameManager::CategoriesOrder() const {
@@ -85,6 +91,10 @@ void GameManager::ListenToModel() {
   unlockListener_ = model.unlocks.unlocked.Add([self](const std::string& id) {
     if (GameManager* gm = self.get()) gm->OnItemUnlocked(id);
   });
+  outfitListener_ = model.session.outfit.changed.Add(
+      [self](const std::string& layer, const std::string&, const std::string& after) {
+        if (GameManager* gm = self.get()) gm->OnOutfitChanged(layer, after);
+      });
 }
 
 void GameManager::ChooseGirl() {
@@ -169,7 +179,7 @@ void GameManager::ShowCategory(const std::string& c) {
       copy->SetActive(true);
       button->Show();
       clothButtons.emplace_back(button);
-      if (item->present && !item->unlocked) copy->SetActive(false);
+      if (item->present && !item->unlocked()) copy->SetActive(false);
     }
   }
   if (clothScrollbar) clothScrollbar->SetValue(0.0f);

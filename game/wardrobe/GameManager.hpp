@@ -1,8 +1,9 @@
-// GameManager: the wardrobe controller of the game scene. When its scene starts it builds the
-// items and tabs from the game model's catalogue and the stored unlock flags, runs the category
-// tabs, the item list and the stages, dresses the doll through the worn layers (with undo), and
-// shows the coin wallet. The player's state itself lives in the game model (GameModel); this
-// component keeps the names and operations the scene binds to and forwards to the model.
+// GameManager: the wardrobe screen of the game scene. When its scene starts it builds the items
+// and tabs from the game model's catalogue and the stored unlock flags, runs the category tabs,
+// the item list and the stages, shows the doll's outfit on the worn layers and counts the coin
+// label. The player's state (coins, unlocks, what is worn, the girl, undo and redo) is the game
+// model's (GameModel): this component keeps the names and operations the scene binds to,
+// forwards them to the model and shows what the model's events say.
 #pragma once
 
 #include <array>
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 #include "game/wardrobe/CategoryItem.hpp"
 #include "game/wardrobe/ClothingItem.hpp"
 
@@ -24,11 +25,11 @@ class ParticleSystem;
 
 namespace game {
 
-class AdsUnlock;
 class CategoryButton;
 class ClothButton;
 class ClothImage;
 class GirMover;
+class UnlockOffer;
 
 class GameManager : public eng::Component {
  public:
@@ -49,7 +50,8 @@ class GameManager : public eng::Component {
   eng::Ref<eng::Text> moneyCount;
   eng::Ref<eng::GameObject> shopPanel;
   eng::Ref<eng::ParticleSystem> moneyPs;
-  eng::Ref<AdsUnlock> adsUnclock;  // the unlock offer panel
+  eng::Ref<UnlockOffer> adsUnclock;  // the unlock offer panel
+  int dressUpSeed = 0;               // the seed of the next "dress me up"; 0: a new one each time
 
   // --- state ----------------------------------------------------------------------------
   int girlIndex = 0;
@@ -86,6 +88,17 @@ class GameManager : public eng::Component {
   void OnChooseItem(const ItemPtr& item);
   void OnTakeOffAll();
   void OnUndo();
+  // Redo as the redo button and a shortcut call it: true if something changed.
+  bool Redo();
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // "Dress me up": a random outfit of unlocked items, held categories left as they are, as one
+  // undo step. The seed is dressUpSeed, or a new one; it is logged, so the outfit can be had again.
+  void DressMeUp();
+  void DressMeUpWithSeed(int seed);
+  int lastDressUpSeed() const { return lastDressUpSeed_; }
+  // The padlock of a category's tab: hold the category as it is, or let it go.
+  void ToggleHold(const std::string& category);
   void TakeOnDefHair();
   void PlayParticlesOnClick();
   void ForceSwitchToPriv(const ItemPtr& priv, ClothImage* clothImage);
@@ -126,9 +139,12 @@ class GameManager : public eng::Component {
   void ListenToModel();
   void OnBalanceChanged(int oldBalance, int newBalance);
   void OnItemUnlocked(const std::string& id);
+  void OnOutfitChanged(const std::string& layer, const std::string& after);
+  ItemPtr ItemById(const std::string& id) const;
 
   std::vector<std::string> categoriesToScale_;  // categories whose opening zooms the doll in: none
-  int walletListener_ = 0, unlockListener_ = 0;
+  int walletListener_ = 0, unlockListener_ = 0, outfitListener_ = 0;
+  int lastDressUpSeed_ = 0;
 };
 
 }  // namespace game

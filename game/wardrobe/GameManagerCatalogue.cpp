@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/assets/Resources.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
@@ -44,8 +45,8 @@ ItemPtr GameManager::BuildItem(const std::string& x) {
   }
   bool present = std::find(presentsNames.begin(), presentsNames.end(), x) != presentsNames.end();
   // Items numbered below 6 start unlocked on a fresh device, unless they are presents.
-  bool unlocked = Model(*this).unlocks.IsUnlocked(x, number < 6 && !present);
-  auto item = std::make_shared<ClothingItem>(x, unlocked, nullptr, nullptr, nullptr, parts[0], 50);
+  Model(*this).unlocks.IsUnlocked(x, number < 6 && !present);
+  auto item = std::make_shared<ClothingItem>(x, parts[0], &Model(*this));
   item->present = present;
   return item;
 }

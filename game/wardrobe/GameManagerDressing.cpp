@@ -1,14 +1,19 @@
-// GameManager: dressing the doll, undo, taking everything off, default hair, confetti.
+// GameManager: dressing the doll, undo and redo, taking everything off, default hair, confetti.
+// What is worn is the session's outfit; these forward to it, and OnOutfitChanged shows it.
 #include <algorithm>
+#include <limits>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "game/audio/Audio.hpp"
-#include "game/economy/AdsUnlock.hpp"
+#include "game/model/DressUp.hpp"
 #include "game/model/GameModel.hpp"
+#include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/ClothButton.hpp"
 #include "game/wardrobe/ClothImage.hpp"
 #include "game/wardrobe/GameManager.hpp"
+#include "game/wardrobe/UnlockOffer.hpp"
 
 namespace game {
 
@@ -55,15 +60,14 @@ void GameManager::OnChooseItem(ClothButton* btn) {
 
 void GameManager::OnChooseItem(const ItemPtr& item) {
   if (!item) return;
-  if (item->unlocked) {
+  if (item->unlocked()) {
     TakeOn(item, true);
     PlaySound("click");
     return;
   }
   // A locked item is tried on and offered for coins or a video.
-  if (AdsUnlock* panel = adsUnclock.get()) {
-    panel->Init(item);
-    panel->DisableForNonPresent();
+  if (UnlockOffer* panel = adsUnclock.get()) {
+    panel->Offer(item, false);
     return;
   }
   eng::Log::Info("No unlock offer for " + item->id + ": the offer panel is not in this scene");
@@ -77,35 +81,40 @@ void GameManager::OnTakeOffAll() {
   // The default hair is a step of the same frame, so undo takes it off again before it puts
   // back what was worn: a doll that wore the default hair keeps it, a bald one is bald again.
   for (auto& layer : clothImages)
-    if (layer && layer->gameObject().activeSelf()) layer->AddUndoTakeOn();
+    if (layer) layer->AddUndoTakeOn();
 }
 
 void GameManager::OnUndo() {
-  auto& history = Model(*this).session.history();
-  // Steps of a wardrobe that has since been left can never be acted on: drop them first.
-  std::erase_if(history, [](const HistoryRecord& r) { return !r.clothImage; });
-  if (history.empty()) return;
-  long long f = history.back().frameCount;
-  size_t before = history.size();
-  std::vector<HistoryRecord> group;
-  for (auto& r : history)
-    if (r.frameCount == f) group.push_back(r);
-  // Undone last step first, so that a layer changed twice in the frame ends as it was before it.
-  for (auto it = group.rbegin(); it != group.rend(); ++it) {
-    const HistoryRecord& r = *it;
-    ClothImage* layer = r.clothImage.get();
-    if (!layer) continue;
-    if (r.actionType == HistoryRecord::ActionType::TakeOn) {
-      layer->TakeOff(false);
-    } else {
-      layer->TakeOn(r.clothingItem, false);
-    }
-  }
-  // Keep every other step, and the steps that reversing has just recorded.
-  std::vector<HistoryRecord> kept;
-  for (size_t i = 0; i < history.size(); ++i)
-    if (i >= before || history[i].frameCount != f) kept.push_back(history[i]);
-  history = std::move(kept);
+  Model(*this).session.outfit.Undo();
+}
+
+bool GameManager::Redo() {
+  return Model(*this).session.outfit.Redo(engine().time().frameCount);
+}
+
+bool GameManager::CanUndo() const {
+  return Model(*this).session.outfit.CanUndo();
+}
+
+bool GameManager::CanRedo() const {
+  return Model(*this).session.outfit.CanRedo();
+}
+
+ItemPtr GameManager::ItemById(const std::string& id) const {
+  if (id.empty()) return nullptr;
+  for (const ItemPtr& item : clothes)
+    if (item->id == id) return item;
+  return nullptr;
+}
+
+void GameManager::OnOutfitChanged(const std::string& layerName, const std::string& after) {
+  ClothImage* layer = LayerOf(layerName);
+  if (!layer) return;
+  ItemPtr item = ItemById(after);
+  if (!after.empty() && !item)
+    eng::Log::Warning("The outfit names " + after + ", which this wardrobe does not have");
+  layer->Show(item);
+  UpdateCategoryButtons();
 }
 
 void GameManager::TakeOnDefHair() {
@@ -143,6 +152,28 @@ void GameManager::ForceSwitchToPriv(const ItemPtr& priv, ClothImage* clothImage)
   if (!clothImage) return;
   clothImage->TakeOff(false);
   clothImage->TakeOn(priv, false);
+}
+
+void GameManager::DressMeUp() {
+  DressMeUpWithSeed(dressUpSeed != 0 ? dressUpSeed
+                                     : engine().random().Range(1, std::numeric_limits<int>::max()));
+}
+
+void GameManager::DressMeUpWithSeed(int seed) {
+  lastDressUpSeed_ = seed;
+  GameModel& model = Model(*this);
+  eng::Log::Info("Dress me up: seed " + std::to_string(seed) + ", " +
+                 std::to_string(model.session.outfit.held().size()) + " categories held");
+  DressUp::Dress(model.session.outfit, model.catalogue, model.unlocks, static_cast<uint64_t>(seed),
+                 engine().time().frameCount);
+  PlayParticlesOnClick();
+}
+
+void GameManager::ToggleHold(const std::string& category) {
+  Outfit& outfit = Model(*this).session.outfit;
+  outfit.SetHeld(category, !outfit.IsHeld(category));
+  for (auto& tab : categoryButtons)
+    if (tab) tab->UpdateLook();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // GameManager: the coin label and purchases. The balance itself is the game model's wallet;
 // every change of it (a purchase, a reward, a credit from anywhere) counts the label from the
 // old to the new balance.
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/ui/Text.hpp"
@@ -60,19 +61,14 @@ bool GameManager::BuyWithMoney(int price, ClothButton* item) {
 }
 
 void GameManager::UnlockCloth(const ItemPtr& clothToUnlock) {
-  if (!clothToUnlock) return;
-  clothToUnlock->unlocked = true;
-  if (ClothButton* b = clothToUnlock->btn.get()) b->UpdateLock();
-  Model(*this).unlocks.Unlock(clothToUnlock->id);
+  if (clothToUnlock) Model(*this).unlocks.Unlock(clothToUnlock->id);
 }
 
 void GameManager::OnItemUnlocked(const std::string& id) {
-  // An unlock from elsewhere (a rewarded video, a present) shows on the item and its button.
-  for (auto& item : clothes) {
-    if (item->id != id || item->unlocked) continue;
-    item->unlocked = true;
-    if (ClothButton* b = item->btn.get()) b->UpdateLock();
-  }
+  // Every unlock (a purchase, a rewarded video, a present) shows on the item's button.
+  for (auto& item : clothes)
+    if (item->id == id)
+      if (ClothButton* b = item->btn.get()) b->UpdateLock();
 }
 
 eng::Routine GameManager::MoneyTick(int newAmount, int currAmount) {

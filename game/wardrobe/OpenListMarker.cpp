@@ -25,7 +25,7 @@ glm::vec3 Centre(const eng::Transform& t) {
 }  // namespace
 
 void OpenListMarker::LateUpdate() {
-  GameManager* gm = GameManager::inst.get();
+  auto* gm = gameObject().GetComponentInParent<GameManager>();
   const std::string open = gm ? gm->CurrentCategory() : "";
   CategoryButton* tab = nullptr;
   if (gm && !open.empty()) {

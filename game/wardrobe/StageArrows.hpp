@@ -4,8 +4,8 @@
 // leave both hidden and shut the player out of the other stages until the scene reloads.
 #pragma once
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/FieldTraits.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace game {
 

@@ -27,6 +27,10 @@ void RegisterWardrobeDevCommands() {
   DevCommands::Register("remove 116", WithWardrobe([](GameManager& gm) { gm.remove116(); }));
   DevCommands::Register("del prefs", [] { GameManager::DelPrefsNow(); });
   DevCommands::Register("grab presents names", WithWardrobe([](GameManager& gm) { gm.grabpresntnames(); }));
+  // A random outfit; "again" repeats the last seed (the log line of each names it).
+  DevCommands::Register("dress me up", WithWardrobe([](GameManager& gm) { gm.DressMeUp(); }));
+  DevCommands::Register("dress me up again",
+                        WithWardrobe([](GameManager& gm) { gm.DressMeUpWithSeed(gm.lastDressUpSeed()); }));
   DevCommands::Register("scale up", WithWardrobe([](GameManager& gm) {
                           if (gm.girlMovier) gm.girlMovier->ScaleUp();
                         }));

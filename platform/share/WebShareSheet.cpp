@@ -62,25 +62,25 @@ const char* PictureType(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool WebShareSheet::Share(const std::filesystem::path& file, const std::string& subject,
-                          const std::string& text) {
+std::shared_ptr<ShareResult> WebShareSheet::Share(const std::filesystem::path& file,
+                                                  const std::string& subject, const std::string& text) {
   std::string error;
   const auto bytes = eng::ReadFileBytes(file, &error);
   if (!bytes) {
     eng::Log::Warning("Share: no file " + file.string() + ": " + error);
-    return false;
+    return ShareResult::Settled(false, "no file");
   }
   const std::string name = file.filename().string();
   switch (wt_platform_share_file(bytes->data(), bytes->size(), name.c_str(), PictureType(file),
                                  subject.c_str(), text.c_str(), &ReportOutcome)) {
     case kAskedShareSheet:
-      return true;
+      return ShareResult::Settled(true);
     case kDownloaded:
       eng::Log::Info("Share: this browser cannot share pictures; downloaded " + name);
-      return true;
+      return ShareResult::Settled(true);
     default:
       eng::Log::Warning("Share: the page could neither share nor download " + name);
-      return false;
+      return ShareResult::Settled(false, "the page could neither share nor download it");
   }
 }
 

@@ -14,9 +14,11 @@ namespace platform {
 
 class WebShareSheet : public ShareSheet {
  public:
-  // False when the file cannot be read or the page could take it neither to its share sheet nor
-  // as a download (logged); true once the browser has it.
-  bool Share(const std::filesystem::path& file, const std::string& subject, const std::string& text) override;
+  // Failed when the file cannot be read or the page could take it neither to its share sheet nor
+  // as a download (logged); shared once the browser has it. Settled when Share returns: what the
+  // player then does in the browser's sheet is only logged.
+  std::shared_ptr<ShareResult> Share(const std::filesystem::path& file, const std::string& subject,
+                                     const std::string& text) override;
 };
 
 }  // namespace platform

@@ -125,6 +125,27 @@ TEST_F(ScriptRunnerTest, BackPressesThenReleases) {
   EXPECT_EQ(upFrame, 2);
 }
 
+TEST_F(ScriptRunnerTest, KeysPressForOneFrameTheFocusTakesItsOwnAndEscapeIsBack) {
+  std::vector<std::pair<long long, eng::KeyPress>> keys;
+  engine_.AddSystem(eng::FramePhase::Input, [this, &keys] {
+    for (const eng::KeyPress& k : engine_.input().keyPresses())
+      if (k.key != eng::Key::None) keys.push_back({engine_.time().frameCount, k});
+  });
+  auto runner = RunScript("key Tab\nkey return\nkey ctrl+shift+z\nkey Escape\nquit\n");
+  ASSERT_TRUE(runner->finished());
+  EXPECT_EQ(clicks_, 1) << "Tab shows the focus on the button, Return presses it";
+  ASSERT_EQ(keys.size(), 1u) << "Tab and Return were the focus ring's";
+  EXPECT_EQ(keys[0].second, (eng::KeyPress{eng::Key('z'), eng::kModCtrl | eng::kModShift}));
+  EXPECT_EQ(keys[0].first, 5) << "keys 1, 3 and 5 are pressed, each followed by its release frame";
+  int downFrame = -1, upFrame = -1;
+  for (const FrameRecord& f : frames_) {
+    if (f.backDown) downFrame = int(f.frame);
+    if (f.backUp) upFrame = int(f.frame);
+  }
+  EXPECT_EQ(downFrame, 7);
+  EXPECT_EQ(upFrame, 8);
+}
+
 TEST_F(ScriptRunnerTest, WaitsCountFramesAndGameTime) {
   RunScript("wait-frames 5\nwait-seconds 0.5\nquit\n");
   // 5 frames, then 30 frames of 1/60 s, then the frame in which quit is asked for.

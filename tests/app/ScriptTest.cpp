@@ -83,12 +83,32 @@ TEST(Script, ErrorsNameTheFileAndLine) {
       {"monkey", "usage: monkey FRAMES [SEED]"},
       {"monkey 10 -1", "monkey: SEED must be a whole number"},
       {"log-wait x 1e10", "log-wait: the timeout must be a number of seconds above 0 and at most 86400"},
+      {"key", "usage: key NAME"},
+      {"key Tab Return", "usage: key NAME"},
+      {"key Banana", "key: unknown key 'Banana'"},
+      {"key hyper+q", "key: unknown key 'hyper+q'"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     std::string error;
     EXPECT_FALSE(Script::Parse(r.text, "s.txt", error));
     EXPECT_NE(error.find(r.expected), std::string::npos) << error;
+  }
+}
+
+TEST(Script, KeysAreSdlNamesWithModifiersInAnyCase) {
+  std::string error;
+  auto s = Script::Parse("key Tab\nkey RETURN\nkey ctrl+q\nkey Ctrl+Shift+Z\nkey escape\n", "t.txt", error);
+  ASSERT_TRUE(s) << error;
+  const eng::KeyPress expected[] = {{eng::Key::Tab, eng::kModNone},
+                                    {eng::Key::Return, eng::kModNone},
+                                    {eng::Key('q'), eng::kModCtrl},
+                                    {eng::Key('z'), eng::kModCtrl | eng::kModShift},
+                                    {eng::Key::Escape, eng::kModNone}};
+  ASSERT_EQ(s->commands.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(s->commands[i].kind, Kind::Key);
+    EXPECT_EQ(s->commands[i].key, expected[i]) << "line " << i + 1;
   }
 }
 

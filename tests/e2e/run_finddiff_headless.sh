@@ -77,6 +77,8 @@ expect_line win "FindDiff: puzzle won, 20 coins"
 {
   echo "$open_and_play"
   for _ in $(seq 1 10); do echo "tap-point 50 1720"; done
+  echo "log-wait \"Find the difference: the missed ones shown\""  # they come before the panel
+  echo "wait-frames 1"
   echo "tap $screen/LoseLives/Panel/RetryButton"
   echo "log-wait \"FindDiff: trying the same picture again\""
   echo "quit"
@@ -89,6 +91,8 @@ run misses
 {
   echo "$open_and_play"
   echo "wait-seconds 60.2"
+  echo "log-wait \"Find the difference: the missed ones shown\""
+  echo "wait-frames 1"
   echo "tap $screen/LoseTime/Panel/RetryButton"
   echo "log-wait \"FindDiff: trying the same picture again\""
   echo "quit"

@@ -110,10 +110,10 @@ tab 270 && card 1 "[I] stickers/hats/hats_2"
 shot dressed
 "$pixels" region-differ "$work/start.png" "$work/dressed.png" $doll 0.05 || fail "the doll looks undressed"
 
-click 490 283  # undo: the hat comes off
+click 490 187  # undo: the hat comes off
 shot undo1 dressed
 "$pixels" region-differ "$work/dressed.png" "$work/undo1.png" 0.25 0.1 0.72 0.3 0.02 || fail "undo changed nothing"
-click 490 283  # undo: the new hair comes off (undo does not bring back what it replaced)
+click 490 187  # undo: the new hair comes off (undo does not bring back what it replaced)
 shot undo2 undo1
 "$pixels" region-differ "$work/undo1.png" "$work/undo2.png" $doll 0.01 || fail "the second undo changed nothing"
 

@@ -142,7 +142,7 @@ TEST_P(ScreenLayoutTest, TheUnlockOfferLeavesTheDollInViewWithItsControlsInTheBo
   EnterBoutique();
   game::ClothButton* locked = nullptr;
   for (auto* b : ShownItemButtons())
-    if (!b->cloth->unlocked && !locked) locked = b;
+    if (!b->cloth->unlocked() && !locked) locked = b;
   ASSERT_TRUE(locked);
   gm().OnChooseItem(locked);
   h.Step(120);  // the later control has faded in

@@ -13,6 +13,9 @@
 namespace artgen {
 
 namespace {
+
+// The width, in card pixels, of the contour around an item on its card.
+constexpr double kCardContour = 2.0;
 // A soft card colour per category so lists feel different but calm.
 Rgb CardColor(const std::string& category) {
   static const std::map<std::string, const char*> colors{
@@ -118,6 +121,15 @@ void PaintItemCard(Canvas& card, const Canvas& worn, const ItemSpec& item, bool 
       cairo_translate(cr, -srcX, -srcY);
       GhostHead(cr, Darker(base, 0.06));
       cairo_restore(cr);
+    }
+    // Shrunk onto the card, the item's own outlines are well under a pixel wide, and a card drawn
+    // small on the screen loses them in dots. A contour of kCardContour card pixels around its
+    // silhouette, in the card's ink, keeps the item's shape whole at every size the card is shown.
+    const Rgb ink = Darker(base, 0.55);
+    cairo_set_source_rgba(cr, ink.r, ink.g, ink.b, 0.85);
+    for (int k = 0; k < 12; ++k) {
+      const double a = 2 * M_PI * k / 12, r = kCardContour / scale;
+      cairo_mask_surface(cr, worn.Surface(), -srcX + r * std::cos(a), -srcY + r * std::sin(a));
     }
     cairo_set_source_surface(cr, worn.Surface(), -srcX, -srcY);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);

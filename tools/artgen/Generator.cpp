@@ -11,6 +11,7 @@
 #include "tools/artgen/ItemPainters.hpp"
 #include "tools/artgen/MapArt.hpp"
 #include "tools/artgen/SoundBank.hpp"
+#include "tools/artgen/SpotMarkArt.hpp"
 #include "tools/artgen/UiArt.hpp"
 
 namespace artgen {
@@ -48,6 +49,7 @@ std::vector<Job> AllJobs(const ArtData& data, const GenerateOptions& o) {
   for (const auto& j : FindDiffJobs(data, out)) jobs.push_back(j);
   for (const auto& j : MapJobs(data, out)) jobs.push_back(j);
   for (const auto& j : UiJobs(data, out)) jobs.push_back(j);
+  for (const auto& j : SpotMarkJobs(out)) jobs.push_back(j);
   for (const auto& j : SoundJobs(out)) jobs.push_back(j);
   for (const auto& g : data.Girls())
     jobs.push_back({"girl/" + g.name, [&data, &g, out] {

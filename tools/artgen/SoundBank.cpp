@@ -142,13 +142,34 @@ Buffer LostALife() {
   return b;
 }
 
+// A locked door: two soft low knocks, the second lower, each with a short wooden rattle.
+Buffer Locked() {
+  Buffer b = Length(0.36);
+  const double knocks[][2] = {{0.0, 330}, {0.14, 262}};
+  for (const auto& [start, hz] : knocks) {
+    AddTone(b, start,
+            {.hz = hz,
+             .seconds = 0.16,
+             .gain = 0.45,
+             .attack = 0.002,
+             .decay = 26,
+             .harmonics = 0.2,
+             .sweepTo = hz * 0.85,
+             .triangle = true});
+    AddNoise(b, start, 0.05, 0.25, 60, 0.7, 11);
+  }
+  Normalize(b, 0.6);
+  return b;
+}
+
 }  // namespace
 
 std::vector<Job> SoundJobs(const fs::path& out) {
   using Maker = Buffer (*)();
   const std::pair<const char*, Maker> sounds[] = {
       {"Theme", Theme},   {"click", Click},         {"button_click", ButtonClick},
-      {"camera", Camera}, {"diffFound", DiffFound}, {"lostALife", LostALife}};
+      {"camera", Camera}, {"diffFound", DiffFound}, {"lostALife", LostALife},
+      {"locked", Locked}};
   std::vector<Job> jobs;
   for (const auto& [name, make] : sounds)
     jobs.push_back({std::string("sound/") + name, [out, name = std::string(name), make = make] {

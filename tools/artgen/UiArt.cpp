@@ -27,14 +27,20 @@ struct ButtonStyle {
 // Round buttons: icon on a coloured disc.
 const std::map<std::string, ButtonStyle>& RoundButtons() {
   static const std::map<std::string, ButtonStyle> b{
-      {"settings", {"#B69BEA", ""}},     {"sound_on", {"#7FC3F0", ""}},    {"sound_off", {"#B8B2C6", ""}},
-      {"gallery", {"#FF9DC4", ""}},      {"back", {"#FFB36B", ""}},        {"undo", {"#7FD3B4", ""}},
-      {"take_off_all", {"#FFB36B", ""}}, {"camera", {"#FF7FAE", ""}},      {"to_map", {"#7FD3B4", ""}},
-      {"arrow_left", {"#B69BEA", ""}},   {"arrow_right", {"#B69BEA", ""}}, {"share", {"#7FC3F0", ""}},
-      {"save", {"#7FD3B4", ""}},         {"exit", {"#FFB36B", ""}},        {"hint", {"#FFD35C", ""}},
-      {"close", {"#FF8A8A", ""}},        {"present", {"#FFE3EF", ""}},     {"play", {"#7FD3B4", ""}},
-      {"rate", {"#FF9DC4", ""}},         {"delete", {"#FF8A8A", ""}},      {"privacy", {"#B69BEA", ""}},
-      {"more_games", {"#FFC23F", ""}}};
+      {"settings", {"#B69BEA", ""}},     {"sound_on", {"#7FC3F0", ""}},
+      {"sound_off", {"#B8B2C6", ""}},    {"gallery", {"#FF9DC4", ""}},
+      {"back", {"#FFB36B", ""}},         {"undo", {"#7FD3B4", ""}},
+      {"take_off_all", {"#FFB36B", ""}}, {"camera", {"#FF7FAE", ""}},
+      {"to_map", {"#7FD3B4", ""}},       {"arrow_left", {"#B69BEA", ""}},
+      {"arrow_right", {"#B69BEA", ""}},  {"share", {"#7FC3F0", ""}},
+      {"save", {"#7FD3B4", ""}},         {"exit", {"#FFB36B", ""}},
+      {"hint", {"#FFD35C", ""}},         {"close", {"#FF8A8A", ""}},
+      {"present", {"#FFE3EF", ""}},      {"play", {"#7FD3B4", ""}},
+      {"rate", {"#FF9DC4", ""}},         {"delete", {"#FF8A8A", ""}},
+      {"privacy", {"#B69BEA", ""}},      {"more_games", {"#FFC23F", ""}},
+      {"redo", {"#7FD3B4", ""}},         {"dress_me_up", {"#B69BEA", ""}},
+      {"padlock_open", {"#B8B2C6", ""}}, {"padlock_closed", {"#FF7FAE", ""}},
+      {"find_diff", {"#7FC3F0", ""}},    {"dressing", {"#7FD3B4", ""}}};
   return b;
 }
 
@@ -114,7 +120,7 @@ const std::vector<Area>& WardrobeControls() {
                                    {315, 24, 645, 194},     // coins
                                    {647, 56, 877, 198},     // coin video and its reward
                                    {902, 24, 1052, 194},    // camera
-                                   {906, 490, 1056, 830},   // undo, take off all
+                                   {906, 300, 1056, 1020},  // undo, redo, take off all, dress me up
                                    {24, 575, 194, 745},     // present
                                    {24, 775, 174, 925},     // to the map
                                    {0, 1180, 1080, 1920}};  // bottom panel and banner

@@ -79,6 +79,60 @@ const std::map<std::string, Icon>& Icons() {
          p.OutlinedLine(arc, ink, 12);
          p.Draw(Polygon{{-44, -22}, {-8, -34}, {-26, 2}}, ink, kFlat);
        }},
+      {"redo",
+       [](const Painter& p, Rgb ink) {
+         Polygon arc;
+         for (int i = 0; i <= 20; ++i)
+           arc.push_back({-8 - 30 * std::cos(-M_PI * 0.9 + M_PI * 1.5 * i / 20),
+                          8 + 30 * std::sin(-M_PI * 0.9 + M_PI * 1.5 * i / 20)});
+         p.OutlinedLine(arc, ink, 12);
+         p.Draw(Polygon{{44, -22}, {8, -34}, {26, 2}}, ink, kFlat);
+       }},
+      {"dress_me_up",
+       [](const Painter& p, Rgb ink) {
+         p.OutlinedLine({{-36, 40}, {12, -8}}, ink, 12);
+         p.Draw(Star({22, -18}, 30, 13, 5), Hex("#FFE27A"),
+                {.shadow = false, .highlight = false, .outline = Hex("#E0A93A")});
+         for (Pt c : {Pt{-30, -30}, Pt{-8, -44}, Pt{40, 24}}) p.Draw(Star(c, 10, 4, 4), ink, kFlat);
+       }},
+      {"padlock_closed",
+       [](const Painter& p, Rgb ink) {
+         PaintPadlock(p, {0, -6}, 110, ink);
+       }},
+      {"padlock_open",
+       [](const Painter& p, Rgb ink) {
+         const double s = 110;
+         Polygon shackle;
+         for (int i = 0; i <= 20; ++i)
+           shackle.push_back(Pt{s * 0.28 * std::cos(M_PI + M_PI * i / 20),
+                                -6 - s * 0.3 + s * 0.32 * std::sin(M_PI + M_PI * i / 20)});
+         shackle.insert(shackle.begin(), Pt{-s * 0.28, -6 - s * 0.14});
+         p.OutlinedLine(shackle, Hex("#B8BCCB"), s * 0.1);
+         p.Draw(RoundRect(-s * 0.4, -6 - s * 0.05, s * 0.8, s * 0.55, s * 0.12), ink);
+         p.Draw(Circle(Pt{0, -6 + s * 0.16}, s * 0.08), Darker(ink, 0.45), kFlat);
+       }},
+      {"find_diff",  // two little pictures told apart through a magnifying glass
+       [](const Painter& p, Rgb ink) {
+         for (double x : {-48.0, 4.0}) p.Draw(RoundRect(x, -44, 44, 54, 8), ink, kFlat);
+         p.Draw(Heart({-26, -18}, 13), Hex("#FF7FAE"), kFlat);
+         p.Draw(Star({26, -17}, 14, 6, 5), Hex("#FFC23F"), kFlat);
+         p.OutlinedLine({{20, 26}, {42, 46}}, Darker(ink, 0.35), 11);
+         p.Draw(Circle({6, 14}, 21), Hex("#BFE6FA"), kFlat);
+         p.Line(Circle({6, 14}, 21), Darker(ink, 0.35), 7, true);
+       }},
+      {"dressing",  // a dress on its hanger: back to the wardrobe
+       [](const Painter& p, Rgb ink) {
+         p.Draw(Polygon{{-12, -20}, {12, -20}, {18, -2}, {40, 42}, {-40, 42}, {-18, -2}}, Hex("#FF9DC4"),
+                kFlat);
+         p.Line({{-18, -2}, {18, -2}}, Hex("#F0566A"), 6);
+         Polygon hook;
+         for (int i = 0; i <= 12; ++i)
+           hook.push_back(
+               {9 * std::cos(M_PI + M_PI * 1.3 * i / 12), -36 + 9 * std::sin(M_PI + M_PI * 1.3 * i / 12)});
+         hook.insert(hook.begin(), Pt{0, -26});
+         p.OutlinedLine(hook, ink, 6);
+         p.OutlinedLine({{-44, -6}, {0, -26}, {44, -6}}, ink, 7);
+       }},
       {"take_off_all",
        [](const Painter& p, Rgb ink) {
          p.OutlinedLine({{0, -40}, {0, -26}}, ink, 7);

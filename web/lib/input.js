@@ -1,5 +1,6 @@
 // The page's input for the game (engine/web/WebInput.cpp): Pointer Events on the canvas (the
-// mouse and the first finger; other fingers ignored), the wheel, and Escape as the back key.
+// mouse and the first finger; other fingers ignored), the wheel, Escape as the back key and the
+// keys of keyboard play (Tab, arrows, Enter, Space, letters for the shortcuts).
 // The browser's back button is the page's (web/app.js), which calls wt_input_back too.
 mergeInto(LibraryManager.library, {
   wt_input_listen: function () {
@@ -55,11 +56,35 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('contextmenu', function (e) {
       e.preventDefault();
     });
+    // Keys for keyboard play, as the engine numbers them (eng::Key in engine/core/Input.hpp):
+    // letters and digits are their lower-case character code, the others below.
+    var named = {
+      Backspace: 8, Tab: 9, Enter: 13, ' ': 32, ArrowUp: 256, ArrowDown: 257, ArrowLeft: 258,
+      ArrowRight: 259, Home: 260, End: 261, PageUp: 262, PageDown: 263,
+    };
+    function keyCode(e) {
+      if (e.key.length === 1 && /[0-9a-z]/i.test(e.key)) return e.key.toLowerCase().charCodeAt(0);
+      if (e.key === 'Enter' && e.location === 3) return 264; // the keypad's Enter
+      if (named.hasOwnProperty(e.key)) return named[e.key];
+      var f = /^F([0-9]{1,2})$/.exec(e.key);
+      if (f && +f[1] >= 1 && +f[1] <= 12) return 265 + (+f[1] - 1);
+      return 0;
+    }
     window.addEventListener('keydown', function (e) {
-      if (e.key === 'Escape' && !e.repeat) {
+      if (e.key === 'Escape') {
         e.preventDefault();
-        Module['_wt_input_back'](1);
+        if (!e.repeat) Module['_wt_input_back'](1);
+        return;
       }
+      var code = keyCode(e);
+      if (!code || e.key === 'F11' || e.altKey || e.metaKey) return; // the browser's own keys
+      // With Ctrl only undo and redo are the game's (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y); the page
+      // cannot quit, and Ctrl+R, Ctrl+L... stay the browser's.
+      var letter = e.key.toLowerCase();
+      if (e.ctrlKey && letter !== 'z' && letter !== 'y') return;
+      e.preventDefault();
+      var mods = (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0);
+      Module['_wt_input_key'](code, mods, e.repeat ? 1 : 0);
     });
     window.addEventListener('keyup', function (e) {
       if (e.key === 'Escape') {

@@ -145,9 +145,42 @@ TEST_F(SdlInputTest, EscapeActsAsTheBackKeyOnRelease) {
   EXPECT_TRUE(engine_.input().backKeyDown());
   EXPECT_FALSE(engine_.input().backKeyUp());
   EXPECT_FALSE(input_.Handle(Key(SDL_KEYDOWN, SDLK_ESCAPE, 1), engine_)) << "key repeat";
-  EXPECT_FALSE(input_.Handle(Key(SDL_KEYDOWN, SDLK_a), engine_));
+  EXPECT_TRUE(input_.Handle(Key(SDL_KEYDOWN, SDLK_a), engine_)) << "a key of keyboard play, not the back key";
+  EXPECT_FALSE(engine_.input().backKeyUp());
   EXPECT_TRUE(input_.Handle(Key(SDL_KEYUP, SDLK_ESCAPE), engine_));
   EXPECT_TRUE(engine_.input().backKeyUp());
+  for (const eng::KeyPress& k : engine_.input().keyPresses()) EXPECT_NE(k.key, eng::Key::Escape);
+}
+
+TEST_F(SdlInputTest, KeysComeAsPressesWithTheirModifiersAndRepeats) {
+  const struct {
+    SDL_Keycode sym;
+    Uint16 mod;
+    Uint8 repeat;
+    eng::KeyPress expected;
+  } rows[] = {
+      {SDLK_TAB, KMOD_NONE, 0, {eng::Key::Tab, eng::kModNone, false}},
+      {SDLK_TAB, KMOD_LSHIFT, 0, {eng::Key::Tab, eng::kModShift, false}},
+      {SDLK_RETURN, KMOD_RALT, 0, {eng::Key::Return, eng::kModAlt, false}},
+      {SDLK_KP_ENTER, KMOD_NONE, 0, {eng::Key::KeypadEnter, eng::kModNone, false}},
+      {SDLK_z, KMOD_LCTRL | KMOD_RSHIFT, 0, {eng::Key('z'), eng::kModCtrl | eng::kModShift, false}},
+      {SDLK_q, KMOD_RCTRL, 0, {eng::Key('q'), eng::kModCtrl, false}},
+      {SDLK_7, KMOD_NONE, 0, {eng::Key('7'), eng::kModNone, false}},
+      {SDLK_F11, KMOD_NONE, 0, {eng::Key::F11, eng::kModNone, false}},
+      {SDLK_DOWN, KMOD_NONE, 1, {eng::Key::Down, eng::kModNone, true}},
+      {SDLK_SPACE, KMOD_LGUI, 0, {eng::Key::Space, eng::kModGui, false}},
+  };
+  for (const auto& r : rows) {
+    SDL_Event e = Key(SDL_KEYDOWN, r.sym, r.repeat);
+    e.key.keysym.mod = r.mod;
+    EXPECT_TRUE(input_.Handle(e, engine_)) << SDL_GetKeyName(r.sym);
+  }
+  ASSERT_EQ(engine_.input().keyPresses().size(), std::size(rows));
+  for (size_t i = 0; i < std::size(rows); ++i)
+    EXPECT_EQ(engine_.input().keyPresses()[i], rows[i].expected) << SDL_GetKeyName(rows[i].sym);
+  EXPECT_FALSE(input_.Handle(Key(SDL_KEYDOWN, SDLK_CAPSLOCK), engine_)) << "a key the game has no use for";
+  EXPECT_FALSE(input_.Handle(Key(SDL_KEYUP, SDLK_TAB), engine_)) << "keys act as they go down";
+  EXPECT_EQ(engine_.input().keyPresses().size(), std::size(rows));
 }
 
 TEST_F(SdlInputTest, ClosingTheWindowQuits) {

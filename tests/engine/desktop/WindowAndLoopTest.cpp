@@ -143,4 +143,38 @@ TEST(DesktopLoop, StopsWhenTheGameQuitsAndClampsLongRealFrames) {
   EXPECT_FLOAT_EQ(engine.time().unscaledDeltaTime, 0.05f) << "the stall counts as maxDt";
 }
 
+// The loop rests (waits for an event instead of a frame period) only after a few frames in a row
+// that changed nothing, and never while timed work is under way or when frames change.
+TEST(DesktopLoop, RestsOnlyAfterStillFramesWithNothingTimedUnderWay) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  struct Case {
+    const char* what;
+    bool changes, busy;
+    long long rested;
+  };
+  const long long frames = eng::DesktopLoop::kFramesBeforeRest + 3;
+  const Case cases[] = {
+      {"still, nothing timed", false, false, 3 - 1},  // no wait after the last frame
+      {"still, but a routine runs", false, true, 0},
+      {"something moves", true, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Engine engine;
+    eng::LoopOptions o;
+    o.maxFrames = frames;
+    o.targetFps = 1000;
+    o.maxDt = 0.002f;
+    eng::DesktopLoop loop(engine, o);
+    int presents = 0;
+    loop.SetPresent([&] { ++presents; });
+    loop.SetChangeCheck([&] { return c.changes || engine.time().frameCount == 1; });
+    loop.SetBusyCheck([&] { return c.busy; });
+    EXPECT_EQ(loop.Run(), frames);
+    EXPECT_EQ(loop.restedFrames(), c.rested);
+    EXPECT_EQ(presents, c.changes ? frames : 1);
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace

@@ -227,4 +227,58 @@ TEST(SoftwareDrawDeviceChanges, ChangedPartsAndBandsGiveTheFramesOfAWholeRedraw)
   EXPECT_TRUE(fast.lastDamage().empty()) << "nothing changed, nothing drawn";
 }
 
+// A window that copies only what the device says changed since it last showed a frame ends up
+// with the device's frame every time, also when several frames are drawn between two shown ones
+// (a capture draws the frame again) and when the frame changes size.
+TEST(SoftwareDrawDeviceChanges, CopyingTheUnshownDamageKeepsAShownCopyEqualToTheFrame) {
+  eng::SoftwareDrawDevice dev(64, 96);
+  dev.SetThreads(1);
+  auto tex = Layered(12, 10);
+  std::vector<uint32_t> shown;
+  int shownW = 0, shownH = 0;
+  // Shows what the device reports; false if it reported nothing.
+  auto show = [&] {
+    const std::vector<eng::IntRect> rects = dev.TakeUnshownDamage();
+    EXPECT_FALSE(dev.HasUnshownDamage());
+    const int w = dev.width(), h = dev.height();
+    if (w != shownW || h != shownH) {
+      shown.assign(size_t(w) * size_t(h), 0xDEADBEEFu);
+      shownW = w;
+      shownH = h;
+    }
+    for (const eng::IntRect& r : rects)
+      for (int y = h - r.y1; y < h - r.y0; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+          shown[size_t(y) * size_t(w) + size_t(x)] = dev.pixels()[size_t(y) * size_t(w) + size_t(x)];
+    return !rects.empty();
+  };
+  auto frame = [&](int w, int h, float x, float y) {
+    dev.BeginFrame(w, h, Color{0.2f, 0.3f, 0.4f, 1});
+    dev.DrawQuad({tex.get(), {0, 0, 12, 10}, Translate(30, 40)});
+    dev.DrawQuad({tex.get(), {0, 0, 12, 10}, Translate(x, y)});
+    dev.EndFrame();
+  };
+  struct Step {
+    std::vector<glm::vec2> drawn;  // the moving quad's places, one frame each, before showing
+    int w, h;
+    bool changes;
+  };
+  const Step steps[] = {
+      {{{2, 2}}, 64, 96, true},              // the first frame: all of it
+      {{{2, 2}}, 64, 96, false},             // the same again: nothing to show
+      {{{40, 70}}, 64, 96, true},            // moved far: its old and new places
+      {{{10, 10}, {40, 70}}, 64, 96, true},  // away and back between two shows: where it went
+      {{{12, 80}, {50, 5}}, 64, 96, true},   // two moves: both counted
+      {{{30, 5}}, 48, 80, true},             // a new size: all of it
+      {{{31, 6}}, 48, 80, true},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    for (const glm::vec2& p : steps[i].drawn) frame(steps[i].w, steps[i].h, p.x, p.y);
+    EXPECT_EQ(dev.HasUnshownDamage(), steps[i].changes);
+    EXPECT_EQ(show(), steps[i].changes);
+    ASSERT_EQ(shown, dev.pixels());
+  }
+}
+
 }  // namespace

@@ -3,11 +3,26 @@
 #include <cctype>
 #include <fstream>
 
+#include "engine/core/FieldTraits.hpp"
 #include "engine/core/OperationBinding.hpp"
 #include "engine/scene_io/SceneFile.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
+
+// A plain record held in a list, with a reference inside it.
+struct Entry {
+  std::string name;
+  float volume = 1;
+  eng::Ref<eng::GameObject> target;
+  static void Describe(eng::RecordBuilder<Entry>& r) {
+    r.Field("name", &Entry::name);
+    r.Field("volume", &Entry::volume);
+    r.Field("target", &Entry::target);
+  }
+};
+
+enum class Mode { Off, Slow, Fast };
 
 class Probe : public eng::Component {
  public:
@@ -20,6 +35,8 @@ class Probe : public eng::Component {
   eng::Ref<Probe> peer;
   std::vector<eng::Ref<Probe>> peers;
   std::vector<eng::OperationBinding> onPoke;
+  std::vector<Entry> entries;
+  Mode mode = Mode::Off;
   std::vector<std::string> calls;
   static inline std::vector<std::string> awakeOrder;
 
@@ -40,6 +57,8 @@ class Probe : public eng::Component {
     t.Field("peer", &Probe::peer);
     t.Field("peers", &Probe::peers);
     t.Field("onPoke", &Probe::onPoke);
+    t.Field("entries", &Probe::entries);
+    t.Field("mode", &Probe::mode);
     t.Operation("Hello", &Probe::Hello);
     t.Operation("Count", &Probe::Count);
     t.Operation("Touch", &Probe::Touch);
@@ -108,6 +127,24 @@ TEST_F(SceneFileTest, BuildsObjectsWithFieldsReferencesAndIncludes) {
       << "fields are set before Awake; hidden wait";
 }
 
+TEST_F(SceneFileTest, ReadsRecordListsEnumerationsAndNullReferences) {
+  Write("scene.json", R"({"objects": [{"name": "Root", "children": [{"name": "Leaf"}],
+     "components": [{"type": "Probe", "mode": 2, "other": null,
+                     "entries": [{"name": "tap", "volume": 0.5, "target": "Root/Leaf"}, {"name": "pop"}]}]}]})");
+  ASSERT_TRUE(Load("scene.json"));
+  auto* p = h.engine().Find("Root")->GetComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->mode, Mode::Fast);
+  EXPECT_FALSE(p->other);
+  ASSERT_EQ(p->entries.size(), 2u);
+  EXPECT_EQ(p->entries[0].name, "tap");
+  EXPECT_FLOAT_EQ(p->entries[0].volume, 0.5f);
+  EXPECT_EQ(p->entries[0].target.get(), h.engine().Find("Root/Leaf"));
+  EXPECT_EQ(p->entries[1].name, "pop");
+  EXPECT_FLOAT_EQ(p->entries[1].volume, 1.0f) << "a field the file leaves out keeps its default";
+  EXPECT_FALSE(p->entries[1].target);
+}
+
 struct BadCase {
   const char* what;
   const char* scene;
@@ -145,6 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"wrong value type",
                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": "7"}]}]})",
                 "bad.json: A: Probe.count: expected an integer, found a string"},
+        BadCase{"list given a number",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "names": 3}]}]})",
+                "bad.json: A: Probe.names: expected a list, found an integer"},
+        BadCase{"reference given a number",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": 3}]}]})",
+                "bad.json: A: Probe.other: expected a scene path, found an integer"},
+        BadCase{"record given a string",
+                R"({"objects": [{"name": "A", "components": [{"type": "Probe", "entries": ["tap"]}]}]})",
+                "bad.json: A: Probe.entries: expected an object, found a string"},
+        BadCase{"record with an unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+                  "entries": [{"name": "tap", "volum": 2}]}]}]})",
+                "bad.json: A: Probe.entries: unknown field \"volum\""},
+        BadCase{"bad reference in a record", R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+                  "entries": [{"target": "A/Nope"}]}]}]})",
+                "bad.json: A: Probe.entries: reference \"A/Nope\" finds no object"},
         BadCase{"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                 "bad.json: A: unknown component type \"Nope\""},
         BadCase{"missing template", R"({"objects": [{"template": "templates/none.json"}]})",

@@ -30,7 +30,7 @@ class AdsTest : public GameSceneFixture {
   Ads& facade() { return *Ads::inst; }
   game::ItemPtr LockedDress() {
     for (auto& i : gm().clothes)
-      if (i->categoryName == "dress" && !i->unlocked && !i->present) return i;
+      if (i->categoryName == "dress" && !i->unlocked() && !i->present) return i;
     return nullptr;
   }
 };
@@ -149,7 +149,7 @@ TEST_F(AdsTest, EveryCompletionStateOfEveryPlacement) {
     EXPECT_EQ(h.log().Count("ADS : SHOW COMPLETE " + p), completions) << "not inside the call";
     h.Step();
     EXPECT_EQ(h.log().Count("ADS : SHOW COMPLETE " + p), completions + 1);
-    EXPECT_EQ(item->unlocked, c.unlocks);
+    EXPECT_EQ(item->unlocked(), c.unlocks);
     EXPECT_EQ(eng::Prefs::GetInt(item->id), c.unlocks ? 1 : 0);
     EXPECT_EQ(raised, c.unlocks ? 1 : 0);
     EXPECT_EQ(eng::Prefs::GetInt("money"), coins + (c.pays ? 25 : 0));

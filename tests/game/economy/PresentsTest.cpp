@@ -22,16 +22,14 @@ class PresentsTest : public GameSceneFixture {
     return *engine().Find(WardrobePath("PresentButton"))->GetComponent<game::PresentManager>();
   }
   eng::GameObject& button() { return presents().btn->gameObject(); }
+  game::AdsUnlock& Offer() { return dynamic_cast<game::AdsUnlock&>(*gm().adsUnclock); }
   std::vector<game::ItemPtr> LockedPresents() {
     std::vector<game::ItemPtr> out;
     for (auto& i : gm().clothes)
-      if (i->present && !i->unlocked) out.push_back(i);
+      if (i->present && !i->unlocked()) out.push_back(i);
     return out;
   }
-  void Unlock(const game::ItemPtr& item) {
-    item->unlocked = true;
-    model().unlocks.Unlock(item->id);
-  }
+  void Unlock(const game::ItemPtr& item) { model().unlocks.Unlock(item->id); }
   // Long waits in half-second frames, without drawing: only game time matters here.
   void StepSeconds(float s) {
     eng::DrawSystem& draw = engine().Service<eng::DrawSystem>();
@@ -58,19 +56,19 @@ TEST_F(PresentsTest, ShakesWhileAPresentIsLockedAndEveryTapOffersTheOneLeft) {
   for (size_t i = 1; i < locked.size(); ++i) Unlock(locked[i]);
   for (int round = 0; round < 3; ++round) {
     presents().OnButtonClick();
-    EXPECT_EQ(gm().adsUnclock->GetCurrCloth(), locked[0]);
+    EXPECT_EQ(Offer().GetCurrCloth(), locked[0]);
     EXPECT_TRUE(h.log().Contains(locked[0]->id + " present"));
     EXPECT_FALSE(engine().Find(WardrobePath("UnlockOffer/Box/CoinBuy"))->activeSelf()) << "no coin purchase";
-    EXPECT_TRUE(locked[0]->isTakenOn) << "tried on";
+    EXPECT_TRUE(locked[0]->isTakenOn()) << "tried on";
     EXPECT_FALSE(button().activeSelf());
-    gm().adsUnclock->OnLater();
+    Offer().OnLater();
   }
 }
 
 TEST_F(PresentsTest, ATapHidesTheButtonForTwoMinutesWhileALockedPresentRemains) {
   StartGame();
   presents().OnButtonClick();
-  gm().adsUnclock->OnLater();
+  Offer().OnLater();
   StepSeconds(119);
   EXPECT_FALSE(button().activeSelf());
   StepSeconds(1.5f);
@@ -78,12 +76,12 @@ TEST_F(PresentsTest, ATapHidesTheButtonForTwoMinutesWhileALockedPresentRemains) 
 
   // With no locked present left, the scheduled call leaves it hidden.
   presents().OnButtonClick();
-  gm().adsUnclock->OnLater();
+  Offer().OnLater();
   for (auto& p : LockedPresents()) Unlock(p);
   StepSeconds(121);
   EXPECT_FALSE(button().activeSelf());
   presents().OnButtonClick();  // nothing to offer
-  EXPECT_FALSE(gm().adsUnclock->gameObject().activeSelf());
+  EXPECT_FALSE(Offer().gameObject().activeSelf());
 }
 
 TEST_F(PresentsTest, AVideoUnlockHidesTheButtonWhileAnythingIsStillLocked) {
@@ -91,9 +89,9 @@ TEST_F(PresentsTest, AVideoUnlockHidesTheButtonWhileAnythingIsStillLocked) {
   ASSERT_TRUE(button().activeSelf());
   game::ClothButton* locked = nullptr;
   for (auto* b : ShownItemButtons())
-    if (!b->cloth->unlocked) locked = b;
+    if (!b->cloth->unlocked()) locked = b;
   gm().OnChooseItem(locked);
-  gm().adsUnclock->OnWatchAds();
+  Offer().OnWatchAds();
   ads->Complete("rewardedVideo", ShowCompletionState::Completed);
   h.Step();
   EXPECT_FALSE(button().activeSelf()) << "an ordinary item's unlock hides it too";
@@ -102,7 +100,7 @@ TEST_F(PresentsTest, AVideoUnlockHidesTheButtonWhileAnythingIsStillLocked) {
   presents().ShowButton();
   ASSERT_TRUE(button().activeSelf());
   for (auto& i : gm().clothes)
-    if (!i->unlocked) Unlock(i);
+    if (!i->unlocked()) Unlock(i);
   game::Ads::inst->OnUnlockDress.Invoke();
   EXPECT_TRUE(button().activeSelf());
 }

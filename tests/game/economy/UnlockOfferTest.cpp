@@ -19,7 +19,7 @@ using platform::ShowCompletionState;
 class UnlockOfferTest : public GameSceneFixture {
  protected:
   void SetUp() override { StartGame(); }
-  game::AdsUnlock& panel() { return *gm().adsUnclock; }
+  game::AdsUnlock& panel() { return dynamic_cast<game::AdsUnlock&>(*gm().adsUnclock); }
   bool PanelShown() { return game::GameManager::inst && panel().gameObject().activeInHierarchy(); }
   game::SetPrice& price() {
     return *engine()
@@ -32,17 +32,17 @@ class UnlockOfferTest : public GameSceneFixture {
   // The dress list is open after start-up: its first locked and first unlocked items.
   game::ClothButton* LockedButton(int skip = 0) {
     for (auto* b : ShownItemButtons())
-      if (!b->cloth->unlocked && skip-- == 0) return b;
+      if (!b->cloth->unlocked() && skip-- == 0) return b;
     return nullptr;
   }
   game::ClothButton* UnlockedButton() {
     for (auto* b : ShownItemButtons())
-      if (b->cloth->unlocked) return b;
+      if (b->cloth->unlocked()) return b;
     return nullptr;
   }
   game::ItemPtr LockedPresent() {
     for (auto& i : gm().clothes)
-      if (i->present && !i->unlocked) return i;
+      if (i->present && !i->unlocked()) return i;
     return nullptr;
   }
   std::string Worn(const std::string& category) {
@@ -90,7 +90,7 @@ TEST_F(UnlockOfferTest, ALockedItemIsTriedOnAndTheLaterControlFadesInAfterHalfAS
   Tap(WardrobePath("UnlockOffer/Box/Later"));
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(Worn("dress"), worn->cloth->id);
-  EXPECT_FALSE(locked->cloth->unlocked);
+  EXPECT_FALSE(locked->cloth->unlocked());
   EXPECT_EQ(model().session.history().size(), steps);
   EXPECT_TRUE(BackGoesToMenu());
 }
@@ -148,12 +148,12 @@ TEST_F(UnlockOfferTest, AVideoUnlocksOnlyWhenCompletedAndNeverTouchesTheCoins) {
     ads->Complete(c.placement, ShowCompletionState::Skipped);
     h.Step();
     EXPECT_TRUE(PanelShown());
-    EXPECT_FALSE(item->unlocked);
+    EXPECT_FALSE(item->unlocked());
     EXPECT_EQ(Worn("dress"), item->id);
     // Completed: unlocked and stored, the button loses its lock, the panel closes, the item stays on.
     ads->Complete(c.placement, ShowCompletionState::Completed);
     h.Step();
-    EXPECT_TRUE(item->unlocked);
+    EXPECT_TRUE(item->unlocked());
     EXPECT_EQ(eng::Prefs::GetInt(item->id), 1);
     EXPECT_FALSE(locked->locked->gameObject().activeSelf());
     EXPECT_FALSE(PanelShown());
@@ -192,7 +192,7 @@ TEST_F(UnlockOfferTest, BuyingWithCoinsStoresAtOnceWearsTheItemWithTwoUndoStepsA
   EXPECT_TRUE(h.log().Contains("NEW AM = 70 CURRMONEY70"));
   EXPECT_EQ(eng::Prefs::GetInt("money"), 70);
   EXPECT_EQ(eng::Prefs::GetInt(item->id), 1);
-  EXPECT_TRUE(item->unlocked);
+  EXPECT_TRUE(item->unlocked());
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(Worn("dress"), item->id);
   auto& history = model().session.history();
@@ -203,7 +203,7 @@ TEST_F(UnlockOfferTest, BuyingWithCoinsStoresAtOnceWearsTheItemWithTwoUndoStepsA
   // The panel has closed, so back no longer declines: the bought dress stays on and the key
   // leaves for the menu.
   EXPECT_TRUE(BackGoesToMenu());
-  EXPECT_TRUE(item->unlocked);
+  EXPECT_TRUE(item->unlocked());
 }
 
 // Back closes the top-most pop-up first: "Not enough coins" over the offer panel, then the
@@ -272,9 +272,11 @@ TEST_F(UnlockOfferTest, ThePriceIsFixedAtTheFirstItemTheBuyControlSees) {
   eng::Prefs::SetInt("money", 30);
   gm().InitPlayerPrefMoney();
   game::ClothButton* second = LockedButton(1);
+  // Dearer than the balance: only the price fixed before lets the purchase through.
+  second->cloth->price = 45;
   gm().OnChooseItem(second);
   price().BuyCurrItem();
-  EXPECT_TRUE(second->cloth->unlocked);
+  EXPECT_TRUE(second->cloth->unlocked()) << "charged the fixed 30, not the item's own 45";
   EXPECT_EQ(eng::Prefs::GetInt("money"), 0);
 }
 
@@ -285,7 +287,7 @@ TEST_F(UnlockOfferTest, BuyingAPresentWithoutAListButtonTakesNothingAndBreaksNot
   h.Step();
   price().BuyCurrItem();  // the coin control is hidden for presents; a stale binding must be harmless
   EXPECT_EQ(eng::Prefs::GetInt("money"), 100);
-  EXPECT_FALSE(present->unlocked);
+  EXPECT_FALSE(present->unlocked());
   EXPECT_TRUE(PanelShown());
 }
 
@@ -297,7 +299,7 @@ TEST_F(UnlockOfferTest, ABoughtBackgroundIsWornAlthoughItHasNoLayerOfItsOwn) {
   gm().OnChooseItem(locked);
   h.Step();
   price().BuyCurrItem();
-  EXPECT_TRUE(locked->cloth->unlocked);
+  EXPECT_TRUE(locked->cloth->unlocked());
   EXPECT_EQ(Worn("bg"), locked->cloth->id);
   EXPECT_FALSE(PanelShown());
 }
@@ -313,7 +315,7 @@ TEST_F(UnlockOfferTest, AStalePanelNeverReachesAButtonOrAWardrobeThatIsGone) {
   h.Step();
   ads->Complete("rewardedVideo", ShowCompletionState::Completed);
   h.Step();
-  EXPECT_TRUE(item->unlocked);
+  EXPECT_TRUE(item->unlocked());
   EXPECT_EQ(eng::Prefs::GetInt(item->id), 1);
 
   // The panel installed its OnLater, then the wardrobe was left: the back key must not reach it.

@@ -16,6 +16,7 @@
 #include "game/finddiff/FindDiffManager.hpp"
 #include "game/finddiff/Health.hpp"
 #include "game/finddiff/HintButton.hpp"
+#include "game/finddiff/MissedDifferences.hpp"
 #include "game/finddiff/PositionalParticleManager.hpp"
 #include "game/finddiff/Timer.hpp"
 #include "game/kit/BackButtonManager.hpp"
@@ -105,7 +106,19 @@ class FindDiffGameTest : public GameSceneFixture {
     EXPECT_NEAR(top.y, bottom.y, 0.5f);
   }
   std::string Lives() { return fd().hp->health->text; }
+  // How long a lost puzzle shows its missed differences before the lose panel, at most.
+  float RevealSeconds() {
+    return game::MissedDifferences::kEachSeconds * float(fd().objToWinAmount / 2) +
+           game::MissedDifferences::kEndSeconds + 0.1f;
+  }
   eng::GameObject* Screen(const std::string& name) { return engine().Find(ScreenPath(name)); }
+  // The marks ticked, in their order on the screen.
+  std::vector<bool> TickedMarks() {
+    std::vector<bool> out;
+    for (auto& m : fd().checkMarks)
+      out.push_back(m->gameObject().GetComponent<eng::Image>()->sprite == m->altSprite);
+    return out;
+  }
   int CheckedMarks() {
     int n = 0;
     for (auto& m : fd().checkMarks) n += m->gameObject().GetComponent<eng::Image>()->sprite == m->altSprite;
@@ -151,7 +164,19 @@ TEST_F(FindDiffGameTest, FindingEveryDifferenceTicksTheMarksWinsPaysAndGoesBack)
     EXPECT_EQ(top[i]->img->color.a, 1.0f);
     EXPECT_EQ(fd().objFound, static_cast<int>(2 * (i + 1)));
     EXPECT_EQ(CheckedMarks(), static_cast<int>(i + 1));
+    std::vector<bool> firstMarks(fd().checkMarks.size(), false);
+    std::fill_n(firstMarks.begin(), i + 1, true);
+    EXPECT_EQ(TickedMarks(), firstMarks) << "the marks tick from the first one on, one per difference";
     EXPECT_EQ(fd().endScreen->activeSelf(), i + 1 == top.size());
+    if (i == 0) {
+      // A found spot tapped again, on either picture: particles only.
+      const int plays = Plays("diffFound");
+      TapAt(Centre(&top[0]->gameObject()));
+      TapAt(Centre(&bottom[0]->gameObject()));
+      EXPECT_EQ(fd().objFound, 2);
+      EXPECT_EQ(CheckedMarks(), 1);
+      EXPECT_EQ(Plays("diffFound"), plays);
+    }
   }
   EXPECT_TRUE(h.log().Contains(std::to_string(total) + "OBJ FOUNJD " + std::to_string(total) + "OBJ TO WIN"));
   EXPECT_EQ(Plays("diffFound"), total);
@@ -200,6 +225,7 @@ TEST_F(FindDiffGameTest, MissesCostLivesUntilTheLosePanelAndRetryGivesTheSamePic
   EXPECT_FALSE(Screen("LoseLives")->activeSelf());
   TapAt(miss);
   EXPECT_EQ(Lives(), "0");
+  h.StepSeconds(RevealSeconds());  // the missed differences are shown first
   EXPECT_TRUE(Screen("LoseLives")->activeSelf());
   EXPECT_FALSE(fd().hp->timer->enabled());
   fd().hp->CheckCondition();
@@ -217,6 +243,14 @@ TEST_F(FindDiffGameTest, MissesCostLivesUntilTheLosePanelAndRetryGivesTheSamePic
   auto again = SpotsOn(TopPicture());
   EXPECT_EQ(fd().objToWinAmount, static_cast<int>(2 * again.size()));
   for (auto* s : again) EXPECT_FALSE(s->clicked || s->hintedAt);
+  // The hint knows the fresh copies of the spots, not the ones the retry removed.
+  h.Step();
+  fd().hintButton->RevealHint();
+  auto fresh = SpotsOn(BottomPicture());
+  fresh.insert(fresh.end(), again.begin(), again.end());
+  ASSERT_NE(fd().hintButton->prev.get(), nullptr) << "a hint after the retry";
+  EXPECT_NE(std::find(fresh.begin(), fresh.end(), fd().hintButton->prev.get()), fresh.end());
+  EXPECT_TRUE(fd().hintButton->prev->hintedAt);
 }
 
 // A swipe is never a tap, whether or not the zoomed picture scrolls under it: its release costs
@@ -362,6 +396,27 @@ TEST_F(FindDiffGameTest, HintsPulseOnePairAtATimeGiveUpRedAndGreyWhenNoneIsLeft)
   })) << "the hint video is asked for";
 }
 
+// A pair found by tapping counts as hinted: every hint the player pays for goes to a pair still
+// hidden, and the hints run out once each hidden pair has had one.
+TEST_F(FindDiffGameTest, AHintIsNeverSpentOnAFoundPair) {
+  OpenAndPlay();
+  auto& hint = *fd().hintButton;
+  auto top = SpotsOn(TopPicture());
+  ASSERT_GE(top.size(), 3u);
+  TapAt(Centre(&top[0]->gameObject()));
+  TapAt(Centre(&SpotsOn(BottomPicture())[2]->gameObject()));
+  const auto* greyed = hint.gameObject().GetComponent<eng::Image>();
+  for (size_t i = 0; i + 2 < top.size(); ++i) {
+    hint.RevealHint();
+    ASSERT_NE(hint.prev.get(), nullptr);
+    EXPECT_FALSE(hint.prev->clicked) << "hint " << i << " went to a found pair";
+    EXPECT_NE(greyed->color, (eng::Color{0.5f, 0.5f, 0.5f, 1})) << "hint " << i;
+  }
+  for (auto* s : top) EXPECT_TRUE(s->hintedAt);
+  hint.RevealHint();
+  EXPECT_EQ(greyed->color, (eng::Color{0.5f, 0.5f, 0.5f, 1})) << "no hidden pair is left to hint";
+}
+
 TEST_F(FindDiffGameTest, TheCountdownRunsFromSixtyAndEndsThePuzzleWhenTimeIsUp) {
   OpenAndPlay();
   auto* timer = fd().hp->timer.get();
@@ -369,6 +424,11 @@ TEST_F(FindDiffGameTest, TheCountdownRunsFromSixtyAndEndsThePuzzleWhenTimeIsUp) 
   EXPECT_EQ(timer->time->text, "59");
   h.StepSeconds(1.0f);
   EXPECT_EQ(timer->time->text, "58");
+  // While a video plays the game's time stands still, and so does the countdown.
+  engine().SetTimeScale(0.0f);
+  h.StepSeconds(3.0f);
+  EXPECT_EQ(timer->time->text, "58");
+  engine().SetTimeScale(1.0f);
   timer->currtime = 1.5f;  // skip most of the minute
   h.Step();
   EXPECT_EQ(timer->time->text, "1");
@@ -380,6 +440,7 @@ TEST_F(FindDiffGameTest, TheCountdownRunsFromSixtyAndEndsThePuzzleWhenTimeIsUp) 
     ASSERT_FALSE(Screen("LoseTime")->activeSelf());
   }
   h.Step(2);
+  h.StepSeconds(RevealSeconds());  // the missed differences are shown first
   EXPECT_TRUE(Screen("LoseTime")->activeSelf()) << "the lose screen comes once no time is left";
   EXPECT_FALSE(timer->enabled());
   EXPECT_EQ(timer->time->text, "0");

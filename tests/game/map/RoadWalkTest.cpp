@@ -113,6 +113,26 @@ TEST_F(RoadWalkTest, StepsOfAFixedLengthAndTheWaypointChangesTheFrameAfterLandin
   EXPECT_FALSE(h.log().Contains("STAGECHANGE")) << "without an enter-building component the walk just ends";
 }
 
+// A step is a length per frame: neither a slow or fast frame nor the game's time scale makes it
+// longer or shorter.
+TEST_F(RoadWalkTest, TheStepIsTheSameAtAnyFrameTimeAndTimeScale) {
+  eng::GameObject* to = Point("to", {0, 5}, "Finish");
+  struct Case {
+    float frameSeconds, timeScale;
+  };
+  for (const Case c : {Case{1.0f / 30, 1}, Case{1.0f / 144, 1}, Case{1.0f / 60, 0.5f}, Case{0.25f, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.frameSeconds << " s frames at time scale " << c.timeScale);
+    girl->transform().SetPosition({0, 0, 0});
+    h.engine().SetTimeScale(c.timeScale);
+    walker->Move(to);
+    for (int frame = 1; frame <= 3; ++frame) {
+      EXPECT_NEAR(girl->transform().position().y, 0.05f * frame, 1e-5f);
+      h.engine().Step(c.frameSeconds);
+    }
+  }
+  h.engine().SetTimeScale(1);
+}
+
 TEST_F(RoadWalkTest, ARoadThatLeadsNowhereEndsTheWalkWhereSheStands) {
   Point("behind", {0, -1});
   eng::GameObject* to = Point("to", {0, 5}, "Finish");

@@ -1,6 +1,8 @@
 // The town map of the shipped game scene: what it shows first, opening and entering the
 // buildings, walking the road between them, the way back from the wardrobe, and a reload.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/SpriteRenderer.hpp"
@@ -74,6 +76,53 @@ TEST_F(TownMapTest, ATapOnALockedBuildingDoesNothing) {
   EXPECT_EQ(Current(), 0);
   EXPECT_FALSE(Walker().walking());
   EXPECT_TRUE(Map().activeSelf());
+}
+
+// A locked shop tells the player so: it shakes from side to side for a moment and the lock
+// sound plays. It is back where it stands when the shake ends, when it is tapped again mid-shake
+// and when the map is put away mid-shake.
+TEST_F(TownMapTest, ATapOnALockedBuildingShakesItAndPlaysTheLockSound) {
+  game::Building& locked = Shop(2);
+  eng::Transform& at = engine().Find(BuildingPath(2))->transform();
+  const glm::vec3 rest = at.localPosition();
+  struct Case {
+    const char* name;
+    std::function<void()> midShake;
+  };
+  const Case cases[] = {
+      {"left to end", [] {}},
+      {"tapped again", [&] { Tap(BuildingPath(2)); }},
+      {"map put away",
+       [&] {
+         Map().SetActive(false);
+         EXPECT_FALSE(locked.IsShaking());
+         EXPECT_EQ(at.localPosition(), rest) << "at rest at once";
+         Map().SetActive(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int sounds = Plays("locked"), clicks = Plays("click");
+    Tap(BuildingPath(2));
+    EXPECT_EQ(Plays("locked"), sounds + 1);
+    EXPECT_EQ(Plays("click"), clicks);
+    EXPECT_TRUE(locked.IsShaking());
+    float widest = 0;
+    for (int i = 0; i < 8; ++i) {
+      h.Step();
+      widest = std::max(widest, std::abs(at.localPosition().x - rest.x));
+      EXPECT_EQ(at.localPosition().y, rest.y) << "side to side only";
+    }
+    EXPECT_GT(widest, game::Building::kShakeWidth / 4) << "a shake the player sees";
+    EXPECT_LE(widest, game::Building::kShakeWidth);
+    c.midShake();
+    h.StepSeconds(game::Building::kShakeSeconds + 0.1f);
+    EXPECT_FALSE(locked.IsShaking());
+    EXPECT_EQ(at.localPosition(), rest);
+    EXPECT_TRUE(locked.locked);
+    EXPECT_EQ(Current(), 0) << "she does not walk to a locked shop";
+    EXPECT_FALSE(Walker().walking());
+  }
 }
 
 TEST_F(TownMapTest, TappingTheCurrentBuildingEntersItAtOnce) {

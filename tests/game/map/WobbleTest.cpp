@@ -95,8 +95,11 @@ TEST_F(BuildingWobbleTest, OnlyTheNewestOpenBuildingRocksAndAHiddenMapKeepsItsTi
   h.Step(3);
   EXPECT_EQ(TiltDegrees(*shops[1]), 0) << "opened while the map shows: it waits for the next showing";
 
+  const float swinging = TiltDegrees(*shops[0]);
+  ASSERT_NE(swinging, 0);
   map->SetActive(false);
   const float tilt = TiltDegrees(*shops[0]);
+  EXPECT_EQ(tilt, swinging) << "hiding leaves the tilt it had, not upright";
   h.Step(5);
   EXPECT_EQ(TiltDegrees(*shops[0]), tilt) << "hiding stops the swing where it is";
 

@@ -114,6 +114,27 @@ TEST_F(DollGalleryTest, ListsPicturesByProductNameAndSkipsWhatItCannotRead) {
   EXPECT_TRUE(h.log().Contains(Data(product + "3.png").string() + "  60x100")) << "the file's own size";
 }
 
+// A folder of many pictures among other files: every picture is listed, once, newest first, and
+// each cell opens its own.
+TEST_F(DollGalleryTest, EveryPictureOfAFullFolderIsListed) {
+  const std::string product = eng::AppInfo::ProductName();
+  constexpr int kPictures = 30;
+  for (int n = 0; n < kPictures; ++n) {
+    WritePicture(product + std::to_string(n) + ".png", 8, 12);
+    std::ofstream(Data("notes" + std::to_string(n) + ".txt")) << "not listed";
+  }
+  fs::create_directories(Data(product + " folder"));
+  std::ofstream(Data(".lock")) << "";
+  auto cells = Cells(BuildGallery());
+  ASSERT_EQ(cells.size(), static_cast<size_t>(kPictures));
+  for (int i = 0; i < kPictures; ++i) {
+    const fs::path expected = Data(product + std::to_string(kPictures - 1 - i) + ".png");
+    EXPECT_EQ(cells[static_cast<size_t>(i)]->imagePath, expected.string()) << "cell " << i;
+  }
+  cells[7]->Enhance();
+  EXPECT_EQ(cells[7]->enhImg->GetComponent<game::EnhancedImage>()->pic, Data(product + "22.png").string());
+}
+
 TEST_F(DollGalleryTest, BigPicturesAreShownFromASmallCopyAndEnlargedInFull) {
   WritePicture(eng::AppInfo::ProductName() + "0.png", 1080, 1920);
   auto cells = Cells(BuildGallery());

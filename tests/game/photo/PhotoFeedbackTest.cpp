@@ -23,7 +23,10 @@ class RefusingGallery : public platform::PhotoGallery {
 };
 class RefusingShareSheet : public platform::ShareSheet {
  public:
-  bool Share(const std::filesystem::path&, const std::string&, const std::string&) override { return false; }
+  std::shared_ptr<platform::ShareResult> Share(const std::filesystem::path&, const std::string&,
+                                               const std::string&) override {
+    return platform::ShareResult::Settled(false, "refused");
+  }
 };
 
 class PhotoFeedbackTest : public GameSceneFixture {
@@ -51,6 +54,11 @@ class PhotoFeedbackTest : public GameSceneFixture {
   bool LoggedStartingWith(const std::string& start) {
     for (const auto& line : h.log().Texts())
       if (line.starts_with(start)) return true;
+    return false;
+  }
+  bool LoggedSomewhere(const std::string& part) {
+    for (const auto& line : h.log().Texts())
+      if (line.find(part) != std::string::npos) return true;
     return false;
   }
 
@@ -129,6 +137,28 @@ TEST_F(PhotoFeedbackTest, AFailedShareSaysSoAndASharedPictureNeedsNoWord) {
     }
   }
   EXPECT_EQ(sheet.requests.size(), 1u);
+}
+
+// The desktop's sheet knows the outcome only when its mail helper ends ("xdg-email: no method
+// available" comes a moment after the tap): the final frame waits for it and tells the truth.
+TEST_F(PhotoFeedbackTest, AShareSaysHowItWentWhenTheSheetKnows) {
+  eng::ServiceSlot<platform::ShareSheet>::SetUnowned(&sheet);
+  for (bool shared : {false, true}) {
+    SCOPED_TRACE(shared ? "shared in the end" : "failed in the end");
+    sheet.answer = std::make_shared<platform::ShareResult>();
+    Notice().SetActive(false);
+    h.log().Clear();
+    Tap("Canvas/Photo/FinalFrame/Share/Icon");
+    h.Step(10);
+    EXPECT_EQ(NoticeText(), "") << "nothing said while the sheet does not know yet";
+    sheet.answer->Settle(shared, "xdg-email ended with status 3");
+    h.Step(2);
+    EXPECT_EQ(NoticeText(), shared ? "" : game::ShareManager::kShareFailed);
+    EXPECT_EQ(LoggedStartingWith("Share: "), !shared);
+    if (!shared) {
+      EXPECT_TRUE(LoggedSomewhere("xdg-email ended with status 3")) << "the log has the reason";
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // (faults injected into the file layer, and a real failed rename).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/assets/FileIO.hpp"
@@ -11,6 +13,7 @@
 #include "engine/core/ServiceSlot.hpp"
 #include "engine/storage/Prefs.hpp"
 #include "game/SceneTable.hpp"
+#include "game/ads/Ads.hpp"
 #include "game/menu/BooleanCrutch.hpp"
 #include "game/photo/GalleryPictures.hpp"
 #include "game/photo/PhotoFiles.hpp"
@@ -111,6 +114,83 @@ TEST_F(SnapshotTest, PicturesAreNumberedFromZeroAndTheCounterFollowsEachGoodWrit
   EXPECT_TRUE(fs::exists(Picture(2)));
   EXPECT_EQ(Iter(), 3);
   EXPECT_EQ(Contents(Picture(0)), first) << "the first picture is still the player's";
+}
+
+// The share of pixels (0..1) where two pictures of one size differ by more than `tolerance` in a
+// colour channel.
+float DifferingShare(const eng::Texture& a, const eng::Texture& b, int tolerance = 12) {
+  if (a.width() != b.width() || a.height() != b.height()) return 1;
+  long differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const eng::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+      differing += std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+                   std::abs(p.b - q.b) > tolerance;
+    }
+  return static_cast<float>(differing) / static_cast<float>(a.width() * a.height());
+}
+
+// The stored picture as a whole is the dressed doll in her scene and nothing of the controls: it
+// matches a frame drawn with every control hidden, not the frame the player saw.
+TEST_F(SnapshotTest, TheStoredPictureHasNoneOfTheControls) {
+  Photo();
+  auto picture = eng::DecodeImageFile(Picture(0));
+  ASSERT_NE(picture, nullptr);
+  h.engine().Find("Canvas/Photo/FinalFrame")->SetActive(false);
+  h.Step();
+  const auto withControls = h.Capture();
+  for (auto& g : share().stuffToHide) g->SetActive(false);
+  h.Step();
+  const auto withoutControls = h.Capture();
+  for (auto& g : share().stuffToHide) g->SetActive(true);
+  ASSERT_GT(DifferingShare(*withControls, *withoutControls), 0.1f) << "the controls cover much of the screen";
+  EXPECT_LT(DifferingShare(*picture, *withoutControls), 0.01f)
+      << "the picture shows the coin bar, buttons or item list";
+}
+
+// The photo is a break in play: the interstitial's pacing moves on, and once it has run down the
+// video is asked for.
+TEST_F(SnapshotTest, APhotoAsksForTheInterstitial) {
+  game::Ads* facade = game::Ads::inst.get();
+  ASSERT_NE(facade, nullptr);
+  const int delay = facade->adsDelay;
+  Photo();
+  EXPECT_EQ(facade->adsDelay, delay - 1);
+  facade->adsDelay = 0;
+  ads->ClearCalls();
+  Photo();
+  const auto& calls = ads->calls();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const platform::RecordingAdNetwork::Call& c) {
+    return c.op == platform::RecordingAdNetwork::Op::Show && c.arg == game::Ads::kInterstitial;
+  })) << "the interstitial is asked for after the photo";
+}
+
+// Beside its exits the final frame leads back to dressing: the same doll, still dressed, her
+// controls there, and the back key as the wardrobe had it.
+TEST_F(SnapshotTest, TheDressButtonGoesBackToTheSameDressedDoll) {
+  std::vector<std::string> worn;
+  for (auto& item : gm().clothes)
+    if (item->isTakenOn()) worn.push_back(item->id);
+  ASSERT_FALSE(worn.empty());
+  Photo();
+  ASSERT_TRUE(FinalFrameShown());
+  const int clicks = Plays("click");
+  Tap("Canvas/Photo/FinalFrame/Dressing/Icon");
+  h.Step();
+  EXPECT_FALSE(FinalFrameShown());
+  EXPECT_FALSE(h.engine().Find("Canvas/Photo/FinalFrame/Filler")->activeSelf());
+  EXPECT_TRUE(WardrobeControlsShown());
+  std::vector<std::string> after;
+  for (auto& item : gm().clothes)
+    if (item->isTakenOn()) after.push_back(item->id);
+  EXPECT_EQ(after, worn);
+  EXPECT_EQ(Plays("click"), clicks + 1) << "the button clicks";
+  h.StepSeconds(2.0f);
+  EXPECT_EQ(h.engine().activeScene(), game::SceneTable::Number("game")) << "no exit was started";
+  Back();
+  h.Step(2);
+  EXPECT_EQ(h.engine().activeScene(), game::SceneTable::Number("menu"))
+      << "back leaves the wardrobe as before";
 }
 
 // Whatever the counter says, a new photo takes a number past every picture in the folder.

@@ -55,7 +55,7 @@ TEST_P(LockRuleTest, DecidesAndStoresOnce) {
   if (c.stored >= 0) eng::Prefs::SetInt(c.name, c.stored);
   auto item = Build({c.name}, c.present ? std::vector<std::string>{c.name} : std::vector<std::string>{});
   ASSERT_TRUE(item);
-  EXPECT_EQ(item->unlocked, c.unlocked);
+  EXPECT_EQ(item->unlocked(), c.unlocked);
   EXPECT_EQ(item->present, c.present);
   EXPECT_EQ(eng::Prefs::GetInt(c.name, -1), c.storedAfter);
   EXPECT_EQ(item->price, 50);

@@ -34,7 +34,7 @@ class DressingTest : public GameSceneFixture {
   std::vector<std::string> Unlocked(const std::string& category, size_t n) {
     std::vector<std::string> out;
     for (auto& i : gm().clothes)
-      if (i->categoryName == category && i->unlocked && !i->present && out.size() < n) out.push_back(i->id);
+      if (i->categoryName == category && i->unlocked() && !i->present && out.size() < n) out.push_back(i->id);
     return out;
   }
   // Wears `id` as a player's choice with every effect stopped first; returns the logged draw.
@@ -124,7 +124,7 @@ TEST_F(DressingTest, TakeOffAllIsOneUndoThatRestoresExactlyWhatWasWorn) {
     if (std::string(c.hairBefore) == "") {
       Layer("hair")->TakeOff(true);
     } else if (std::string(c.hairBefore) != "hair_3") {
-      ASSERT_TRUE(Item(c.hairBefore) && Item(c.hairBefore)->unlocked);
+      ASSERT_TRUE(Item(c.hairBefore) && Item(c.hairBefore)->unlocked());
       gm().TakeOn(Item(c.hairBefore), true);
     }
     ASSERT_EQ(Worn("hair"), c.hairBefore);
@@ -147,13 +147,14 @@ TEST_F(DressingTest, TakeOffAllIsOneUndoThatRestoresExactlyWhatWasWorn) {
 TEST_F(DressingTest, LockedItemIsTriedOnWithoutAnUndoStep) {
   game::ItemPtr locked;
   for (auto& i : gm().clothes)
-    if (i->categoryName == "dress" && !i->unlocked && !i->present) locked = i;
+    if (i->categoryName == "dress" && !i->unlocked() && !i->present) locked = i;
   ASSERT_TRUE(locked);
   const size_t steps = model().session.history().size();
   gm().OnChooseItem(locked);
-  EXPECT_TRUE(locked->isTakenOn) << "shown on the doll as a preview";
-  EXPECT_FALSE(locked->unlocked);
+  EXPECT_TRUE(locked->isTakenOn()) << "shown on the doll as a preview";
+  EXPECT_FALSE(locked->unlocked());
   EXPECT_EQ(model().session.history().size(), steps);
+  EXPECT_EQ(Plays("click"), 0) << "a locked item's choice is no put-on: no click";
 }
 
 TEST_F(DressingTest, CategoriesNeverTakeEachOtherOff) {

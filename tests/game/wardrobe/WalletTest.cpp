@@ -19,7 +19,7 @@ class WalletTest : public GameSceneFixture {
   // A locked ordinary item of the open list, with its button.
   game::ClothButton* LockedButton() {
     for (auto* b : ShownItemButtons())
-      if (!b->cloth->unlocked) return b;
+      if (!b->cloth->unlocked()) return b;
     return nullptr;
   }
   void SetBalance(int coins) {
@@ -49,9 +49,9 @@ TEST_F(WalletTest, PriceEqualToBalanceIsAcceptedUnlocksStoresAndWears) {
   EXPECT_TRUE(gm().BuyWithMoney(30, b));
   EXPECT_EQ(gm().currentMoney, 0);
   EXPECT_EQ(eng::Prefs::GetInt("money"), 0);
-  EXPECT_TRUE(b->cloth->unlocked);
+  EXPECT_TRUE(b->cloth->unlocked());
   EXPECT_EQ(eng::Prefs::GetInt(b->cloth->id), 1);
-  EXPECT_TRUE(b->cloth->isTakenOn);
+  EXPECT_TRUE(b->cloth->isTakenOn());
   EXPECT_FALSE(b->locked->gameObject().activeSelf()) << "the lock overlay goes";
   EXPECT_TRUE(h.log().Contains("NEW AM = 0 CURRMONEY0"));
   EXPECT_FALSE(gm().shopPanel->activeSelf());
@@ -66,7 +66,7 @@ TEST_F(WalletTest, OneCoinShortShowsTheShopAndChangesNothing) {
   EXPECT_TRUE(gm().shopPanel->activeInHierarchy());
   EXPECT_EQ(gm().currentMoney, 29);
   EXPECT_EQ(eng::Prefs::GetInt("money"), 29);
-  EXPECT_FALSE(b->cloth->unlocked);
+  EXPECT_FALSE(b->cloth->unlocked());
   EXPECT_EQ(eng::Prefs::GetInt(b->cloth->id), 0);
   // The shop panel closes with its own control.
   Tap(WardrobePath("ShopPanel/Box/Close"));
@@ -89,12 +89,14 @@ class CoinLabelTest : public ::testing::Test {
     label = h.Create("Amount", g)->AddComponent<eng::Text>();
     sparkle = h.Create("Sparkle", g)->AddComponent<eng::ParticleSystem>();
     sparkle->playOnAwake = false;
+    // Made shown, the effect started in its Awake, before playOnAwake could be turned off.
+    sparkle->Stop();
+    sparkle->Clear();
     gm = g->AddComponent<game::GameManager>();
     gm->moneyCount = label;
     gm->moneyPs = sparkle;
     button = h.Create("Item", g)->AddComponent<game::ClothButton>();
-    button->cloth =
-        std::make_shared<game::ClothingItem>("dress_40", false, nullptr, nullptr, nullptr, "dress", 30);
+    button->cloth = std::make_shared<game::ClothingItem>("dress_40", "dress", &game::Model(h.engine()), 30);
     h.Step();  // the controller starts
   }
   ~CoinLabelTest() override { eng::Prefs::Install(nullptr); }
@@ -122,16 +124,20 @@ TEST_F(CoinLabelTest, CountsEvenlyFromOldToNewWhileTheStoreIsAlreadyFinal) {
   EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "climbs evenly";
   EXPECT_GT(shown[20], 100);
   EXPECT_LT(shown[20], 125);
+  // The count takes its whole second: half-way at half a second, still short of the end near it.
+  EXPECT_NEAR(shown[29], 112, 3);
+  EXPECT_LT(shown[53], 125);
   EXPECT_EQ(shown.back(), 125);
 }
 
 TEST_F(CoinLabelTest, OverlappingCountsEndOnTheStoredBalanceAndAPurchaseSparkles) {
   gm->AddMoney(25);
   h.Step(10);
+  ASSERT_FALSE(sparkle->isPlaying()) << "no sparkle before the purchase";
   ASSERT_TRUE(gm->BuyWithMoney(30, button));
   EXPECT_EQ(eng::Prefs::GetInt("money"), 95);
   EXPECT_TRUE(sparkle->isPlaying()) << "a purchase sparkles";
-  EXPECT_TRUE(button->cloth->unlocked);
+  EXPECT_TRUE(button->cloth->unlocked());
   h.Step(10);
   const int mid = Shown();
   EXPECT_GT(mid, 95);

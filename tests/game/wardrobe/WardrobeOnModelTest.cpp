@@ -17,7 +17,7 @@ class WardrobeOnModelTest : public GameSceneFixture {
  protected:
   game::ClothButton* FirstLockedButton() {
     for (auto* b : ShownItemButtons())
-      if (!b->cloth->unlocked) return b;
+      if (!b->cloth->unlocked()) return b;
     return nullptr;
   }
   // Tab names in the order the tab row shows them (shown or not).
@@ -51,7 +51,7 @@ TEST_F(WardrobeOnModelTest, ANewCategoryInTheDataGetsItsTabStageAndLayerWithoutC
   ASSERT_NE(ItemButton("scarves_1"), nullptr);
   Tap(ItemButton("scarves_1")->gameObject().Path());
   ASSERT_NE(Layer("scarves"), nullptr) << "a worn layer of its own";
-  EXPECT_TRUE(Item("scarves_1")->isTakenOn);
+  EXPECT_TRUE(Item("scarves_1")->isTakenOn());
   EXPECT_EQ(Layer("scarves")->gameObject().GetSiblingIndex(),
             Layer("hats")->gameObject().GetSiblingIndex() + 1);
 }
@@ -64,8 +64,8 @@ TEST_F(WardrobeOnModelTest, TheSessionsGirlIsDressedInHerLockedDefaultHairWithou
   EXPECT_EQ(gm().girl->sprite->name, "girl_5");
   game::ItemPtr hair = Item("hair_25");
   ASSERT_TRUE(hair);
-  EXPECT_FALSE(hair->unlocked) << "hair_25 is locked on a fresh device";
-  EXPECT_TRUE(hair->isTakenOn) << "and worn all the same";
+  EXPECT_FALSE(hair->unlocked()) << "hair_25 is locked on a fresh device";
+  EXPECT_TRUE(hair->isTakenOn()) << "and worn all the same";
   EXPECT_TRUE(model().session.history().empty()) << "the default hair is no undo step";
   for (auto& c : gm().confeti) EXPECT_FALSE(c->isPlaying()) << "and no celebration";
   EXPECT_FALSE(h.log().Contains("RANDOM VIBRAL"));
@@ -75,7 +75,7 @@ TEST_F(WardrobeOnModelTest, AnUnknownGirlKeepsTheFirst) {
   model().session.girlName = "girl_99";
   StartGame();
   EXPECT_EQ(gm().girlIndex, 0);
-  EXPECT_TRUE(Item("hair_3")->isTakenOn);
+  EXPECT_TRUE(Item("hair_3")->isTakenOn());
 }
 
 TEST_F(WardrobeOnModelTest, UnlocksAndCoinsFromElsewhereReachTheScreen) {
@@ -83,7 +83,7 @@ TEST_F(WardrobeOnModelTest, UnlocksAndCoinsFromElsewhereReachTheScreen) {
   game::ClothButton* locked = FirstLockedButton();
   ASSERT_NE(locked, nullptr);
   model().unlocks.Unlock(locked->cloth->id);
-  EXPECT_TRUE(locked->cloth->unlocked);
+  EXPECT_TRUE(locked->cloth->unlocked());
   EXPECT_FALSE(locked->locked->gameObject().activeSelf()) << "the lock overlay goes at once";
   model().wallet.Credit(25);
   EXPECT_EQ(gm().currentMoney, 125);
@@ -104,7 +104,7 @@ TEST_F(WardrobeOnModelTest, DelPrefsThenAFreshStartIsANewDevice) {
   LeaveAndReturn();
   EXPECT_EQ(gm().currentMoney, 100);
   EXPECT_EQ(gm().moneyCount->text, "100");
-  EXPECT_FALSE(Item(id)->unlocked) << "the bought item is locked again";
+  EXPECT_FALSE(Item(id)->unlocked()) << "the bought item is locked again";
   EXPECT_EQ(eng::Prefs::GetInt(id, -1), 0) << "and its default decided and stored anew";
 }
 

@@ -114,17 +114,17 @@ TEST_F(WardrobeScreenTest, StagePagingStopsAtTheEndsAndArrowsHide) {
 
 TEST_F(WardrobeScreenTest, ItemButtonShowsWornArtAndTabFollowsWornItems) {
   auto* hairTab = Tab("hair");
-  ASSERT_TRUE(Item("hair_3")->isTakenOn) << "girl 1 starts with her default hair";
+  ASSERT_TRUE(Item("hair_3")->isTakenOn()) << "girl 1 starts with her default hair";
   EXPECT_EQ(hairTab->img->sprite, hairTab->category->on);
   auto* dressTab = Tab("dress");
   EXPECT_EQ(dressTab->img->sprite, dressTab->category->off);
 
   game::ClothButton* b = ShownItemButtons().front();
   std::string id = b->cloth->id;
-  ASSERT_TRUE(b->cloth->unlocked);
+  ASSERT_TRUE(b->cloth->unlocked());
   EXPECT_EQ(b->img->sprite->name, id + "_off");
   Tap(b->gameObject().Path());
-  EXPECT_TRUE(b->cloth->isTakenOn);
+  EXPECT_TRUE(b->cloth->isTakenOn());
   EXPECT_EQ(b->img->sprite->name, id + "_on");
   EXPECT_EQ(b->btn->spriteState.pressedSprite->name, id + "_off") << "the pressed look is the other art";
   EXPECT_EQ(dressTab->img->sprite, dressTab->category->on);
@@ -155,7 +155,7 @@ TEST_F(WardrobeScreenTest, ABackgroundIsWornOnTheScreensBackgroundLayerNotOnTheD
   h.Step();  // laid out, as the player sees it
   ASSERT_EQ(gm().CurrentCategory(), "bg");
   game::ClothButton* b = ShownItemButtons().front();
-  ASSERT_TRUE(b->cloth->unlocked);
+  ASSERT_TRUE(b->cloth->unlocked());
   Tap(b->gameObject().Path());
   eng::GameObject* bg = engine().Find(WardrobePath("bg"));
   ASSERT_TRUE(bg->activeSelf());
@@ -180,7 +180,7 @@ TEST_F(WardrobeScreenTest, ItemButtonLooks) {
   // A locked item shows its price on the lock; an unlocked one no lock.
   for (auto* b : ShownItemButtons()) {
     ASSERT_NE(b->locked, nullptr);
-    EXPECT_EQ(b->locked->gameObject().activeSelf(), !b->cloth->unlocked) << b->cloth->id;
+    EXPECT_EQ(b->locked->gameObject().activeSelf(), !b->cloth->unlocked()) << b->cloth->id;
     auto* price = b->locked->gameObject().GetComponentInChildren<eng::Text>(true);
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->text, "30") << b->cloth->id;

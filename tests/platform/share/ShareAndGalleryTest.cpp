@@ -1,7 +1,11 @@
 // The desktop share sheet's argument vectors and the desktop photo gallery's folders.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <mutex>
+#include <thread>
 
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/core/AppInfo.hpp"
@@ -13,35 +17,88 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The share's result once its helper has ended (the helper runs on a thread of its own).
+platform::ShareResult::State Finished(const platform::ShareResult& r) {
+  for (int i = 0; i < 2000 && r.state() == platform::ShareResult::State::Pending; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return r.state();
+}
+
 TEST(ShareSheetTest, MailComposerWithAttachmentElseTheFileOpener) {
   testing_support::TempDir dir;
   const fs::path file = dir.path() / "shared img.png";
   std::ofstream(file) << "png";
+  std::mutex m;
   std::vector<std::vector<std::string>> started;
   bool composer = true;
   platform::DesktopShareSheet sheet(
       [&](const std::vector<std::string>& argv, std::string*) {
+        std::lock_guard lock(m);
         started.push_back(argv);
-        return true;
+        return 0;
       },
       [&](const std::string& program) { return program == "xdg-email" && composer; });
   const std::string text = "Check this out! -> https://x/store?id=a&b=$(id) `id`";
-  EXPECT_TRUE(sheet.Share(file, "Wardrobe Town", text));
+  EXPECT_EQ(Finished(*sheet.Share(file, "Wardrobe Town", text)), platform::ShareResult::State::Shared);
   composer = false;
-  EXPECT_TRUE(sheet.Share(file, "Wardrobe Town", text));
-  EXPECT_FALSE(sheet.Share(dir.path() / "missing.png", "s", "t"));
+  EXPECT_EQ(Finished(*sheet.Share(file, "Wardrobe Town", text)), platform::ShareResult::State::Shared);
+  EXPECT_EQ(Finished(*sheet.Share(dir.path() / "missing.png", "s", "t")),
+            platform::ShareResult::State::Failed);
+  std::lock_guard lock(m);
   ASSERT_EQ(started.size(), 2u);
   EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-email", "--utf8", "--subject", "Wardrobe Town",
                                                   "--body", text, "--attach", file.string()}));
   EXPECT_EQ(started[1], (std::vector<std::string>{"xdg-open", file.string()}));
+}
 
-  platform::DesktopShareSheet broken(
-      [](const std::vector<std::string>&, std::string* e) {
-        *e = "not found";
-        return false;
-      },
-      [](const std::string&) { return false; });
-  EXPECT_FALSE(broken.Share(file, "s", "t")) << "a helper that cannot start is reported";
+// The result is the helper's exit status, heard when it ends: a composer that is not there
+// ("xdg-email: no method available", status 3) is a failed share with its reason.
+TEST(ShareSheetTest, TheResultIsWhatTheHelperSaysWhenItEnds) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "shared img.png";
+  std::ofstream(file) << "png";
+  struct Case {
+    const char* name;
+    int status;
+    std::string error;
+    platform::ShareResult::State state;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"handed to the composer", 0, "", platform::ShareResult::State::Shared, ""},
+      {"no mail program", 3, "", platform::ShareResult::State::Failed,
+       "xdg-email ended with status 3: no program to do it was found (no mail program set up)"},
+      {"cannot start", -1, "not found", platform::ShareResult::State::Failed,
+       "could not run xdg-email: not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    platform::DesktopShareSheet sheet(
+        [&c, released](const std::vector<std::string>&, std::string* e) {
+          released.wait();
+          *e = c.error;
+          return c.status;
+        },
+        [](const std::string&) { return true; });
+    auto result = sheet.Share(file, "s", "t");
+    EXPECT_EQ(result->state(), platform::ShareResult::State::Pending) << "no answer before the helper ends";
+    release.set_value();
+    EXPECT_EQ(Finished(*result), c.state);
+    EXPECT_EQ(result->reason(), c.reason);
+  }
+}
+
+// The game's own runner: real programs, an argument vector, the exit status as it is.
+TEST(ShareSheetTest, TheRunnerWaitsForItsChildAndGivesItsStatus) {
+  std::string error;
+  EXPECT_EQ(platform::DesktopShareSheet::RunToEnd({"true"}, &error), 0);
+  EXPECT_EQ(platform::DesktopShareSheet::RunToEnd({"sh", "-c", "exit 3"}, &error), 3);
+  EXPECT_EQ(platform::DesktopShareSheet::RunToEnd({"sh", "-c", "kill -9 $$"}, &error), -1);
+  EXPECT_NE(error.find("signal 9"), std::string::npos) << error;
+  EXPECT_EQ(platform::DesktopShareSheet::RunToEnd({"/no/such/helper"}, &error), -1);
+  EXPECT_FALSE(error.empty());
 }
 
 TEST(PhotoGalleryTest, SavesIntoTheAlbumFolderOfThePicturesFolderAndRefusesOtherPlaces) {

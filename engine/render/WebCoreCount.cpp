@@ -1,0 +1,13 @@
+// The browser has no affinity mask: the page gets the cores the browser reports.
+#include <algorithm>
+#include <thread>
+
+#include "engine/render/CoreCount.hpp"
+
+namespace eng {
+
+int UsableCores() {
+  return std::max(int(std::thread::hardware_concurrency()), 1);
+}
+
+}  // namespace eng
