@@ -1,7 +1,8 @@
 // The photo: the frame in which the snapshot is captured, encoded and written durably, beside an
-// ordinary frame of the same wardrobe; and opening the menu's doll gallery with 50 full-screen
-// pictures, with its small copies already kept (as on every visit after the first) and without
-// (the first visit), with the resident memory after it is open.
+// ordinary frame of the same wardrobe, on screens of 1080 x 1920, 540 x 960 and 405 x 720 (a
+// 1280 x 720 window; the picture is drawn at 1080 x 1920 on every one of them); and opening the menu's doll
+// gallery with 50 full-screen pictures, with its small copies already kept (as on every visit after the
+// first) and without (the first visit), with the resident memory after it is open.
 //   build/bench/photo_bench
 #include <benchmark/benchmark.h>
 
@@ -43,7 +44,7 @@ fs::path BenchFolder() {
 }
 
 struct World {
-  World() : device(1080, 1920) {
+  explicit World(int width = 1080, int height = 1920) : device(width, height) {
     eng::Log::SetConsole(false);
     eng::Resources::SetRoot(ContentRoot());
     eng::RegisterEngineTypes();
@@ -51,7 +52,7 @@ struct World {
     eng::AppInfo::SetDataDir(BenchFolder() / "data");
     eng::AppInfo::SetCacheDir(BenchFolder() / "cache");
     eng::Prefs::Install(store.get());
-    engine.SetScreenSize(1080, 1920);
+    engine.SetScreenSize(width, height);
     eng::UiSystem::Install(engine);
     engine.Service<eng::DrawSystem>().SetDevice(&device);
     game::SceneTable::RegisterAll(engine, ContentRoot());
@@ -79,9 +80,9 @@ long ResidentKiB() {
 }
 
 // One frame of the wardrobe as it stands (the anchor), or the frame whose end captures, encodes
-// and writes the picture (state.range(0) = 1).
+// and writes the picture (state.range(0) = 1), on a screen of range(1) x range(2).
 void BM_WardrobeFrame(benchmark::State& state) {
-  World w;
+  World w(int(state.range(1)), int(state.range(2)));
   w.Load("game");
   auto* share = w.engine.FindObjectOfType<game::ShareManager>();
   if (!share || !game::GameManager::inst) {
@@ -103,10 +104,22 @@ void BM_WardrobeFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  if (snapshot && share->lastShot()) {
+    state.counters["picture_w"] = share->lastShot()->width();
+    state.counters["picture_h"] = share->lastShot()->height();
+  }
   state.SetLabel(snapshot ? "frame with capture + PNG + durable write" : "ordinary frame");
   fs::remove_all(BenchFolder());
 }
-BENCHMARK(BM_WardrobeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_WardrobeFrame)
+    ->ArgsProduct({{0, 1}, {1080}, {1920}})
+    ->Args({0, 540, 960})
+    ->Args({1, 540, 960})
+    ->Args({0, 405, 720})
+    ->Args({1, 405, 720})
+    ->ArgNames({"photo", "w", "h"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // Opening the gallery panel with 50 kept pictures: range(0) = 1 with the small copies kept.
 void BM_OpenGallery50(benchmark::State& state) {

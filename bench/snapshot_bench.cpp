@@ -3,7 +3,8 @@
 // and written durably (temporary file, fsync, rename) as the game's snapshot does, beside
 // libpng with its default settings encoding the same frame in the same iterations. Every
 // file is read back with libpng and SDL2_image and must give the captured pixels exactly. Last,
-// the capture with the simulated ad banner on screen, which photos leave out.
+// the capture with the simulated ad banner on screen, which photos leave out, and the photo
+// on smaller screens, drawn at 1080 x 1920.
 //
 // Run: build/bench/snapshot_bench --benchmark_counters_tabular=true
 #include <SDL.h>
@@ -18,6 +19,7 @@
 #include "bench/support/GameWorld.hpp"
 #include "engine/assets/FileIO.hpp"
 #include "engine/assets/ImageCodec.hpp"
+#include "engine/core/CoreCount.hpp"
 #include "engine/render/DrawSystem.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "platform/ads/AdOverlay.hpp"
@@ -101,7 +103,7 @@ void BM_Snapshot(benchmark::State& state) {
   state.counters["size_x"] = double(bytes) / double(libpngBytes);
   state.counters["exact"] = exact ? 1 : 0;
   state.counters["isal"] = eng::HaveIsal() ? 1 : 0;
-  state.counters["cores"] = double(std::thread::hardware_concurrency());
+  state.counters["cores"] = double(eng::UsableCores());
 }
 BENCHMARK(BM_Snapshot)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -125,10 +127,11 @@ void BM_EncodeStrips(benchmark::State& state) {
   state.counters["libpng_ms"] = libpngMs / double(state.iterations());
   state.counters["encode_x"] = libpngMs / ms;
   state.counters["size_x"] = double(bytes) / double(libpngBytes);
-  state.counters["cores"] = double(std::thread::hardware_concurrency());
+  state.counters["cores"] = double(eng::UsableCores());
 }
 BENCHMARK(BM_EncodeStrips)
     ->ArgNames({"isal", "strips"})
+    ->Args({1, 0})  // as EncodePng chooses
     ->Args({1, 8})
     ->Args({1, 4})
     ->Args({1, 1})
@@ -172,8 +175,61 @@ void BM_CaptureUnderAdBanner(benchmark::State& state) {
   state.counters["capture_ms"] = ms / double(state.iterations());
   state.counters["plain_capture_ms"] = plainMs / double(state.iterations());
   state.counters["same"] = same ? 1 : 0;
-  state.counters["cores"] = double(std::thread::hardware_concurrency());
+  state.counters["cores"] = double(eng::UsableCores());
 }
 BENCHMARK(BM_CaptureUnderAdBanner)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The photo on a smaller screen (range(0) x range(1); 405 x 720 is what a 1280 x 720 window
+// shows): the same dressed wardrobe drawn again at 1080 x 1920 for the picture, then the
+// screen's frame again, encoded and written durably; beside it, in the same iterations, the
+// plain capture of the screen's own frame. `shown_same` is 1 if the frame to be shown was the
+// same after every photo. Last of the benchmarks: its world is made and let go here.
+void BM_PhotoOnSmallerScreen(benchmark::State& state) {
+  GameWorld world(int(state.range(0)), int(state.range(1)));
+  if (!world.Start()) {
+    state.SkipWithError("the wardrobe did not start");
+    return;
+  }
+  world.DressEveryCategory();
+  const auto dir = std::filesystem::temp_directory_path() / ("wt_photo_small_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  double photoMs = 0, encodeMs = 0, writeMs = 0, plainMs = 0;
+  bool shownSame = true;
+  int w = 0, h = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world.Frames(1);
+    const std::vector<uint32_t> shown = world.device.pixels();
+    state.ResumeTiming();
+    const auto t0 = Clock::now();
+    auto photo = eng::ScreenCapture::CapturePhoto(world.engine);
+    const auto t1 = Clock::now();
+    const std::vector<uint8_t> png = eng::EncodePng(*photo);
+    const auto t2 = Clock::now();
+    if (!eng::WriteFileAtomically(dir / "photo.png", png)) state.SkipWithError("write failed");
+    const auto t3 = Clock::now();
+    auto plain = eng::ScreenCapture::CaptureScreenshotAsTexture(world.engine);
+    const auto t4 = Clock::now();
+    photoMs += Ms(t0, t1), encodeMs += Ms(t1, t2), writeMs += Ms(t2, t3), plainMs += Ms(t3, t4);
+    shownSame = shownSame && world.device.pixels() == shown;
+    w = photo->width(), h = photo->height();
+  }
+  std::filesystem::remove_all(dir);
+  const double n = double(state.iterations());
+  state.counters["photo_capture_ms"] = photoMs / n;
+  state.counters["encode_ms"] = encodeMs / n;
+  state.counters["write_ms"] = writeMs / n;
+  state.counters["photo_ms"] = (photoMs + encodeMs + writeMs) / n;
+  state.counters["screen_capture_ms"] = plainMs / n;
+  state.counters["picture_w"] = w;
+  state.counters["picture_h"] = h;
+  state.counters["shown_same"] = shownSame ? 1 : 0;
+}
+BENCHMARK(BM_PhotoOnSmallerScreen)
+    ->ArgNames({"w", "h"})
+    ->Args({405, 720})
+    ->Args({540, 960})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace

@@ -3,7 +3,10 @@
 // changed shown every frame through the presenter chosen for the machine (ChoosePresenter;
 // WT_WINDOW_PRESENT=renderer measures SDL's renderer instead), every category list opened and
 // its first item worn. The anchor, measured first in the same process, is the same window with
-// one frame shown the same way and nothing of the game loaded.
+// one frame shown the same way and nothing of the game loaded. Window sizes 540 x 960, 1280 x 720
+// (the game letterboxed to 405 x 720, its art drawn at 0.375) and 1080 x 1920, each with the
+// half-size copies of art drawn small (mipmaps:1) and without (0). The peak is the process's:
+// run one case a process (--benchmark_filter='/1280/720/1$').
 //
 // Run: xvfb-run -s "-screen 0 1200x2000x24" build/bench/window_memory_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
@@ -33,6 +36,7 @@ void BM_PeakMemoryWindowedDressingEveryCategory(benchmark::State& state) {
     window->RefreshGeometry();
     const eng::Viewport vp = window->geometry().viewport;
     eng::SoftwareDrawDevice device(vp.width, vp.height);
+    device.SetMipmaps(state.range(2) != 0);
     auto present = [&] {
       const std::vector<eng::IntRect> changed = device.TakeUnshownDamage();
       presenter->Show({device.pixels().data(), device.width(), device.height()}, changed, vp);
@@ -64,7 +68,10 @@ void BM_PeakMemoryWindowedDressingEveryCategory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PeakMemoryWindowedDressingEveryCategory)
-    ->Args({540, 960})
+    ->ArgNames({"w", "h", "mipmaps"})
+    ->ArgsProduct({{540}, {960}, {1, 0}})
+    ->ArgsProduct({{1280}, {720}, {1, 0}})
+    ->ArgsProduct({{1080}, {1920}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

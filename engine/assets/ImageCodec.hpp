@@ -67,8 +67,9 @@ std::vector<uint8_t> EncodePngLibpng(const Texture& texture, int zlibLevel, int 
 // build has no libdeflate (see HaveLibdeflate).
 std::vector<uint8_t> EncodePngLibdeflate(const Texture& texture);
 bool HaveLibdeflate();
-// The strip encoder with a chosen compressor and number of strips (0: one per core, at most 8;
-// never more than one per 64 rows). Isal falls back to Zlib when the build has no ISA-L.
+// The strip encoder with a chosen compressor and number of strips (0: one per core this process
+// may use, UsableCores, at most 8; never more than one per 64 rows). Isal falls back to Zlib
+// when the build has no ISA-L.
 std::vector<uint8_t> EncodePngStrips(const Texture& texture, PngDeflate deflater, int strips = 0);
 bool HaveIsal();
 

@@ -15,6 +15,7 @@
 
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/PngChunks.hpp"
+#include "engine/core/CoreCount.hpp"
 #include "engine/core/Log.hpp"
 
 #if __has_include(<isa-l/igzip_lib.h>)
@@ -127,7 +128,8 @@ void EncodeStrip(const Texture& texture, PngDeflate deflater, Strip& s) {
 
 std::vector<uint8_t> EncodePngStrips(const Texture& texture, PngDeflate deflater, int strips) {
   if (!png_chunks::CanEncode(texture)) return {};
-  if (strips <= 0) strips = std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxStrips);
+  // One strip per core this process may run on: more would only take turns on the same cores.
+  if (strips <= 0) strips = std::clamp(UsableCores(), 1, kMaxStrips);
   strips = std::clamp(std::min(strips, texture.height() / kMinRowsPerStrip), 1, kMaxStrips);
   std::vector<Strip> parts(static_cast<size_t>(strips));
   for (int i = 0; i < strips; ++i) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace eng {
 
@@ -18,6 +19,12 @@ class ServiceSlot {
   static void SetUnowned(T* service) { Slot() = std::shared_ptr<T>(std::shared_ptr<T>{}, service); }
   static void Reset() { Slot().reset(); }
   static T* Get() { return Slot().get(); }
+  // Makes `service` the current one and hands back the one it replaces (for a scoped
+  // installation that puts the previous one back, see tests/support/ScopedService.hpp).
+  static std::shared_ptr<T> Exchange(std::shared_ptr<T> service) {
+    std::swap(Slot(), service);
+    return service;
+  }
 
  private:
   static std::shared_ptr<T>& Slot() {

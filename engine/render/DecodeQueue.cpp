@@ -1,6 +1,7 @@
 #include "engine/render/DecodeQueue.hpp"
 
-#include "engine/render/CoreCount.hpp"
+#include "engine/core/CoreCount.hpp"
+#include "engine/render/ThreadPriority.hpp"
 
 #include <algorithm>
 
@@ -14,12 +15,15 @@ size_t PictureBytes(const Texture& t) {
 
 }  // namespace
 
-DecodeQueue::DecodeQueue(int threads) {
+DecodeQueue::DecodeQueue(int threads, Priority priority) {
   if (threads <= 0) threads = std::clamp(UsableCores() - 1, 1, kMaxThreads);
   threads = std::clamp(threads, 1, kMaxThreads);
   for (int i = 0; i < threads; ++i) {
     try {
-      workers_.emplace_back([this] { Work(); });
+      workers_.emplace_back([this, priority] {
+        if (priority == Priority::Background) LowerThisThreadPriority();
+        Work();
+      });
     } catch (const std::system_error&) {
       break;  // fewer threads; with none the caller decodes
     }
@@ -68,11 +72,50 @@ void DecodeQueue::Decode(std::vector<const Texture*> textures, size_t maxBytes,
   jobs_.clear();
 }
 
+void DecodeQueue::DecodeLater(std::shared_ptr<const Texture> texture) {
+  if (!texture) return;
+  {
+    std::lock_guard lock(mutex_);
+    later_.push_back(std::move(texture));
+  }
+  wake_.notify_one();
+}
+
+std::vector<std::shared_ptr<const Texture>> DecodeQueue::TakeDecoded() {
+  std::unique_lock lock(mutex_);
+  std::vector<std::shared_ptr<const Texture>> out;
+  out.swap(laterDone_);
+  if (workers_.empty() && !later_.empty()) {
+    // No threads: one picture a call, on the caller's thread, so that no one frame decodes them all.
+    std::shared_ptr<const Texture> t = std::move(later_.front());
+    later_.pop_front();
+    lock.unlock();
+    t->Load();
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+void DecodeQueue::CancelLater() {
+  std::lock_guard lock(mutex_);
+  later_.clear();
+}
+
 void DecodeQueue::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stop_ || next_ < jobs_.size(); });
+    wake_.wait(lock, [this] { return stop_ || next_ < jobs_.size() || !later_.empty(); });
     if (stop_) return;
+    if (next_ >= jobs_.size()) {
+      // Nothing of a frame's batch is waiting: a picture wanted later.
+      std::shared_ptr<const Texture> t = std::move(later_.front());
+      later_.pop_front();
+      lock.unlock();
+      t->Load();
+      lock.lock();
+      laterDone_.push_back(std::move(t));
+      continue;
+    }
     const size_t i = next_++;
     const Texture* t = jobs_[i];
     lock.unlock();

@@ -172,6 +172,35 @@ std::shared_ptr<Texture> DrawSystem::CaptureFrame() {
   return frame;
 }
 
+std::shared_ptr<Texture> DrawSystem::CaptureFrameAt(int width, int height) {
+  if (!device_) return std::make_shared<Texture>();
+  const ScreenInfo screen = engine_.screen();
+  if (width == screen.width && height == screen.height) return CaptureFrame();
+  // The scene laid out for the larger screen only while it is recorded: the frame's quads are
+  // then in its pixels, and nothing of the game's own state sees the other size.
+  engine_.SetScreenSize(width, height);
+  Record();
+  std::shared_ptr<Texture> frame;
+  auto* software = dynamic_cast<SoftwareDrawDevice*>(device_);
+  if (software) {
+    // The device already holds the art's copies: drawn through it, nothing is decoded again.
+    Play(*software, {}, /*uncaptured=*/false);
+    frame = software->CaptureFrame();
+  } else {
+    SoftwareDrawDevice own(width, height);
+    Play(own, {}, /*uncaptured=*/false);
+    frame = own.CaptureFrame();
+  }
+  engine_.SetScreenSize(screen.width, screen.height);
+  Record();  // the canvases fit the screen again
+  if (software) {
+    Play(*software, {}, /*uncaptured=*/true);
+    drewUncaptured_ = recorder_.hasUncaptured();
+  }
+  TextRenderer::FrameDrawn();
+  return frame;
+}
+
 bool DrawSystem::DrawInto(DrawDevice& device, const std::stop_token& stop) {
   // The frame is recorded first: the art it draws that the device holds no copy of is decoded
   // all at once, on several threads, before the device draws it.

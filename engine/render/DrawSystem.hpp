@@ -62,6 +62,13 @@ class DrawSystem {
   // one, the frame is drawn again without them for the capture, and then again with them, so
   // that the frame still to be shown is unchanged. An empty texture without a device.
   std::shared_ptr<Texture> CaptureFrame();
+  // The frame as the scene stands drawn at width x height, as on a screen of that size (canvases
+  // fit to it, text rasterised for it), without the roots that stay out of captures, as a new
+  // texture; at the screen's own size, CaptureFrame(). The screen keeps its size and the frame
+  // still to be shown is unchanged: a software device draws the larger frame and then the
+  // screen's frame again, any other device is left alone and the larger frame is drawn by a
+  // software device of its own (decoding the art again).
+  std::shared_ptr<Texture> CaptureFrameAt(int width, int height);
   long long framesDrawn() const { return framesDrawn_; }
 
  private:

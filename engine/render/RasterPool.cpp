@@ -1,6 +1,6 @@
 #include "engine/render/RasterPool.hpp"
 
-#include "engine/render/CoreCount.hpp"
+#include "engine/core/CoreCount.hpp"
 
 #include <algorithm>
 

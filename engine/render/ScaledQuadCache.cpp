@@ -17,6 +17,7 @@ inline void Mix(size_t& h, uint64_t v) {
 size_t ScaledQuadCache::Hash::operator()(const ScaledQuadKey& k) const {
   size_t h = std::hash<const void*>{}(k.texture);
   Mix(h, k.version);
+  Mix(h, uint64_t(uint32_t(k.level)));
   Mix(h, (uint64_t(uint32_t(k.src.x0)) << 32) | uint32_t(k.src.y0));
   Mix(h, (uint64_t(uint32_t(k.src.x1)) << 32) | uint32_t(k.src.y1));
   for (int c = 0; c < 3; ++c)

@@ -25,6 +25,7 @@ namespace eng {
 struct ScaledQuadKey {
   const Texture* texture = nullptr;
   uint64_t version = 0;
+  int level = 0;  // the half-size copy src and toScreen are of (MipChain.hpp)
   IntRect src;
   glm::mat3 toScreen{1.0f};
   int frameWidth = 0, frameHeight = 0;

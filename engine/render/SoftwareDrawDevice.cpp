@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/MipChain.hpp"
 #include "engine/render/QuadRaster.hpp"
 
 namespace eng {
@@ -300,18 +301,32 @@ void SoftwareDrawDevice::DrawQuad(const Quad& q) {
   DrawTextured(q, clip);
 }
 
-void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
+void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& quadClip) {
   const Texture& t = *q.texture;
   IntRect src;
   glm::mat3 m;
   if (!StoredSource(q, t, src, m)) return;
+  // Art drawn under half its size is drawn from the half-size copy that leaves it between half
+  // and whole size (MipChain.hpp), kept inside the quad's own pixels (the copy's last texels may
+  // reach a little past the rectangle).
+  IntRect clip = quadClip;
+  const int level = mipmaps_ ? MipLevelFor(m, MipLevels(t.width(), t.height())) : 0;
+  if (level > 0) {
+    clip = clip.Intersect(QuadBounds(m, float(src.x1 - src.x0), float(src.y1 - src.y0)));
+    if (clip.empty()) return;
+    ToMipLevel(level, src, m);
+  }
+  auto art = [&]() -> const std::shared_ptr<const PreparedTexture>& {
+    const std::shared_ptr<const PreparedTexture>& top = CopyOf(t);
+    return level > 0 ? cache_.Level(t, level, frameNumber_) : top;
+  };
   const bool axisAligned = std::fabs(m[0][1]) < kEpsilon && std::fabs(m[1][0]) < kEpsilon;
   const pixel::Tint tint = pixel::Tint::From(q.tint);
   const bool wholeFrame = clip == Frame() && tint.white();
 
   if (axisAligned && std::fabs(m[0][0] - 1.0f) < 1e-4f && std::fabs(m[1][1] - 1.0f) < 1e-4f) {
     Command c{Command::Kind::Blit};
-    c.tex = CopyOf(t);
+    c.tex = art();
     c.src = src;
     c.dx = static_cast<int>(std::floor(m[2][0] + 0.5f));
     c.dy = static_cast<int>(std::floor(m[2][1] + 0.5f));
@@ -323,12 +338,12 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
     return;
   }
   if (axisAligned && caching_) {
-    const ScaledQuadKey key{&t, t.version(), src, m, width_, height_};
+    const ScaledQuadKey key{&t, t.version(), level, src, m, width_, height_};
     const ScaledQuadImage* image = scaled_.Find(key, frameNumber_, [&]() -> ScaledQuadImage {
       const IntRect area = QuadBounds(m, float(src.x1 - src.x0), float(src.y1 - src.y0)).Intersect(Frame());
       if (area.empty()) return {};
       std::vector<uint32_t> block(size_t(area.x1 - area.x0) * size_t(area.y1 - area.y0), 0u);
-      SampleQuad(*CopyOf(t), src, m, area, pixel::Tint{}, PixelTarget{block.data(), area});
+      SampleQuad(*art(), src, m, area, pixel::Tint{}, PixelTarget{block.data(), area});
       return {std::make_shared<PreparedTexture>(area.x1 - area.x0, area.y1 - area.y0, block), area};
     });
     if (image) {
@@ -348,7 +363,7 @@ void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& clip) {
     }
   }
   Command c{Command::Kind::Sample};
-  c.tex = CopyOf(t);
+  c.tex = art();
   c.src = src;
   c.toScreen = m;
   c.clip = clip;

@@ -11,7 +11,8 @@
 //   - scaled axis-aligned quads drawn the same way as in the frame before are drawn from a
 //     resampled copy, run by run like unscaled ones (ScaledQuadCache); the first time, and
 //     while they change every frame, they are sampled bilinearly (clamped to the source
-//     rectangle), skipping rows and columns without visible pixels;
+//     rectangle), skipping rows and columns without visible pixels; art drawn under half its
+//     size is sampled from a half-size copy of it (MipChain);
 //   - rotated quads are always sampled;
 //   - untextured, axis-aligned rectangles are plain fills;
 //   - quads are drawn when the frame ends: whatever lies under the last quad that covers the
@@ -62,6 +63,9 @@ class SoftwareDrawDevice final : public DrawDevice {
   void SetArtReleasing(bool on) { cache_.SetReleasing(on); }
   // Off: every scaled quad is sampled every frame (the plain path, for comparisons).
   void SetQuadCaching(bool on);
+  // Off: art drawn under half its size is sampled from its whole picture, not from its half-size
+  // copies (MipChain.hpp; for comparisons).
+  void SetMipmaps(bool on) { mipmaps_ = on; }
   // Off: every quad is drawn, also those an opaque full-frame quad hides later.
   void SetHiddenSkipping(bool on) { skipHidden_ = on; }
   // Off: every frame is drawn whole, also where nothing changed.
@@ -123,6 +127,7 @@ class SoftwareDrawDevice final : public DrawDevice {
   long long frameNumber_ = 0;
   bool drawnOnce_ = false;
   bool caching_ = true;
+  bool mipmaps_ = true;
   bool skipHidden_ = true;
   bool changedOnly_ = true;
   uint32_t clearColor_ = 0;

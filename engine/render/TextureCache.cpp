@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/render/MipChain.hpp"
 #include "engine/render/PixelOps.hpp"
 
 namespace eng {
@@ -95,16 +96,36 @@ PreparedTexture::PreparedTexture(int width, int height, const std::vector<uint32
   Build(x0, x1, row0, row1, at);
 }
 
+size_t TextureCache::Entry::bytes() const {
+  size_t n = prepared ? prepared->bytes() : 0;
+  for (const auto& l : levels) n += l->bytes();
+  return n;
+}
+
 const std::shared_ptr<const PreparedTexture>& TextureCache::Get(const Texture& t, long long frame) {
   Entry& e = entries_[&t];
   if (!e.prepared || e.prepared->version() != t.version()) {
-    if (e.prepared) bytes_ -= e.prepared->bytes();
+    bytes_ -= e.bytes();
+    e.levels.clear();
     e.prepared = std::make_shared<PreparedTexture>(t);
     bytes_ += e.prepared->bytes();
     if (releasing_) t.Release();
   }
   e.lastUsed = frame;
   return e.prepared;
+}
+
+const std::shared_ptr<const PreparedTexture>& TextureCache::Level(const Texture& t, int level,
+                                                                  long long frame) {
+  const std::shared_ptr<const PreparedTexture>& top = Get(t, frame);
+  if (level <= 0) return top;
+  Entry& e = entries_[&t];
+  while (int(e.levels.size()) < level) {
+    const PreparedTexture& above = e.levels.empty() ? *e.prepared : *e.levels.back();
+    e.levels.push_back(HalfSize(above));
+    bytes_ += e.levels.back()->bytes();
+  }
+  return e.levels[size_t(level - 1)];
 }
 
 bool TextureCache::Holds(const Texture& t) const {
@@ -120,7 +141,7 @@ bool TextureCache::Touch(const Texture& t, long long frame) {
 }
 
 void TextureCache::Erase(Map::iterator it) {
-  if (it->second.prepared) bytes_ -= it->second.prepared->bytes();
+  bytes_ -= it->second.bytes();
   entries_.erase(it);
 }
 

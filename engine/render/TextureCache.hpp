@@ -79,6 +79,9 @@ class TextureCache {
   // something else reads them): the prepared copy is the one copy kept. The entry stays valid
   // for as long as the caller holds it, even if the texture changes meanwhile.
   const std::shared_ptr<const PreparedTexture>& Get(const Texture& t, long long frame);
+  // Level `level` (1 and on) of the copy's chain of half-size copies (MipChain.hpp), made now
+  // from the level above if it is not held, and kept with the copy (in bytes()); level 0 is Get.
+  const std::shared_ptr<const PreparedTexture>& Level(const Texture& t, int level, long long frame);
   // Off: textures keep their own pixels once converted (another device is to take them next).
   void SetReleasing(bool on) { releasing_ = on; }
   bool releasing() const { return releasing_; }
@@ -97,7 +100,9 @@ class TextureCache {
  private:
   struct Entry {
     std::shared_ptr<const PreparedTexture> prepared;
+    std::vector<std::shared_ptr<const PreparedTexture>> levels;  // levels 1, 2, ... made so far
     long long lastUsed = 0;
+    size_t bytes() const;
   };
   using Map = std::unordered_map<const Texture*, Entry>;
   void Erase(Map::iterator it);

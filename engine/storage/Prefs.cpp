@@ -23,6 +23,9 @@ void Prefs::Install(SettingsStore* store) {
 SettingsStore* Prefs::Installed() {
   return ServiceSlot<SettingsStore>::Get();
 }
+SettingsStore& Prefs::Store() {
+  return Current();
+}
 
 int Prefs::GetInt(const std::string& key, int def) {
   return Current().GetInt(key, def);

@@ -16,6 +16,8 @@ class Prefs {
   static void Install(SettingsStore* store);
   // The installed store, or null.
   static SettingsStore* Installed();
+  // The installed store, or the in-memory one the calls act on until one is installed.
+  static SettingsStore& Store();
 
   static int GetInt(const std::string& key, int def = 0);
   static void SetInt(const std::string& key, int value);

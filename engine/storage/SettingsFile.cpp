@@ -410,6 +410,7 @@ FileResult SettingsFile::Commit() {
 }
 
 void SettingsFile::Rollback() {
+  tablesMade_.clear();  // a table made in the transaction is gone with it
   if (!sqlite3_get_autocommit(db_)) Run(rollback_, "rolling back");
 }
 

@@ -1,4 +1,5 @@
-// The SQLite file behind the settings store: one table of key/value rows.
+// The SQLite file behind the settings store: one table of key/value rows, and the tables of rows
+// by id that the store's users declare (TableLayout).
 // Writes outside Begin/Commit are each their own transaction; between them they land together or
 // not at all. The file runs in WAL journal mode with synchronous=FULL, so a transaction is on disk
 // when its commit returns. Statements are prepared once.
@@ -6,10 +7,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,6 +23,19 @@ namespace eng {
 // A stored setting keeps the type it was written with.
 using SettingValue = std::variant<int, float, std::string>;
 using SettingValues = std::unordered_map<std::string, SettingValue>;
+
+// A table of rows by id beside the key/value settings: a name and its columns (besides "id").
+// Names are plain lower-case words ([a-z_][a-z0-9_]*), fixed in the code, never taken from input.
+struct TableLayout {
+  std::string name;
+  std::vector<std::string> columns;
+  // True when the name and every column are plain words, none of them "id", none twice.
+  bool Valid() const;
+};
+// One row: its cells by column. A column left out (or holding something the store never
+// writes, a NULL or a blob) reads as absent.
+using TableRow = std::map<std::string, SettingValue>;
+using TableRows = std::map<long long, TableRow>;
 
 enum class FileStatus {
   Ok,
@@ -55,6 +72,12 @@ class SettingsFile {
   FileResult Put(const std::string& key, const SettingValue& value);
   FileResult Erase(const std::string& key);
   FileResult EraseAll();
+  // Creates the table if the file lacks it and replaces `out` with its rows. A table of that name
+  // whose columns differ is left as it is: Failed, saying so.
+  FileResult LoadTable(const TableLayout& table, TableRows& out);
+  // Writes (inserts or replaces) one row, creating the table if the file lacks it.
+  FileResult PutRow(const TableLayout& table, long long id, const TableRow& row);
+  FileResult EraseRow(const TableLayout& table, long long id);
   // A transaction: every write from Begin to a successful Commit lands at once. A failed Commit
   // rolls back; Rollback does nothing outside a transaction.
   FileResult Begin();
@@ -66,6 +89,7 @@ class SettingsFile {
  private:
   SettingsFile() = default;
   FileResult Run(sqlite3_stmt* statement, const char* what);
+  FileResult CreateTable(const TableLayout& table);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
@@ -75,6 +99,7 @@ class SettingsFile {
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
+  std::set<std::string> tablesMade_;  // tables known to be in this file
 };
 
 }  // namespace eng

@@ -173,6 +173,10 @@ void SettingsStore::Save(const std::string* key) {
     unsaved_.clear();
     eraseAllUnsaved_ = true;
   }
+  MarkChanged();
+}
+
+void SettingsStore::MarkChanged() {
   changedSinceWrite_ = true;
   if (!deferWrites_) Commit();
 }
@@ -218,6 +222,9 @@ SettingsStore::FlushOutcome SettingsStore::Flush(std::string& error) {
     eraseAllUnsaved_ = false;
     unsaved_.clear();
     for (const auto& entry : values_) unsaved_.insert(entry.first);
+    unsavedRows_.clear();
+    for (const auto& [name, table] : tables_)
+      for (const auto& row : table.rows) unsavedRows_.insert({name, row.first});
   }
   error = "the fresh file is damaged too";
   return FlushOutcome::Failed;
@@ -237,6 +244,7 @@ FileResult SettingsStore::WriteUnsaved() {
       FileResult r = value == values_.end() ? db_->Erase(key) : db_->Put(key, value->second);
       if (!r.ok()) return r;
     }
+    if (FileResult r = WriteUnsavedRows(); !r.ok()) return r;
     return db_->Commit();
   };
   if (FileResult r = write(); !r.ok()) {
@@ -245,6 +253,7 @@ FileResult SettingsStore::WriteUnsaved() {
   }
   eraseAllUnsaved_ = false;
   unsaved_.clear();
+  unsavedRows_.clear();
   return {};
 }
 

@@ -24,14 +24,23 @@
 // - A file that exists but cannot be read at all is left untouched for the whole run (writing
 //   defaults over it would lose the player's data); the store then works in memory and says so once.
 //
+// Tables: beside the key/value settings the store keeps tables of rows by id (a saved outfit a
+// row), each declared once with OpenTable. Rows are read into memory when the table is opened and
+// written like values: in the same transaction as the key/value writes of the frame, so a row and
+// the values written with it land together or not at all. A table whose stored layout differs from
+// the declared one is left untouched in the file; its rows then live in memory for the run (one
+// warning). DeleteAll erases the key/value settings only; rows are deleted one by one.
+//
 // One store per file per process; it assumes no other program writes the file while it is open.
 // Main thread only, like the rest of the game.
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/storage/SettingsFile.hpp"
 
@@ -62,6 +71,15 @@ class SettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
+  // Declares the table `layout.name` and reads its rows (an invalid layout is refused, logged).
+  // Opening it again with the same layout does nothing; false when it cannot be used at all.
+  bool OpenTable(const TableLayout& layout);
+  // The rows of an open table (empty for one never opened).
+  const TableRows& Rows(const std::string& table) const;
+  // Writes or deletes one row of an open table; ignored, logged, for a table never opened.
+  void PutRow(const std::string& table, long long id, TableRow row);
+  void DeleteRow(const std::string& table, long long id);
+
   // While on, writes wait in memory for Commit. Turning it off commits what waits.
   void DeferWrites(bool on);
   // Writes every waiting change to the file in one transaction (nothing if none is waiting).
@@ -70,7 +88,9 @@ class SettingsStore {
   // The file behind the store; empty for an in-memory store.
   const std::filesystem::path& File() const { return file_; }
   // Changes of this run that have not reached the file yet.
-  std::size_t UnsavedChanges() const { return unsaved_.size() + (eraseAllUnsaved_ ? 1 : 0); }
+  std::size_t UnsavedChanges() const {
+    return unsaved_.size() + unsavedRows_.size() + (eraseAllUnsaved_ ? 1 : 0);
+  }
 
  private:
   explicit SettingsStore(std::filesystem::path file);
@@ -85,6 +105,8 @@ class SettingsStore {
   enum class FlushOutcome { Saved, Failed, Abandoned };
   FlushOutcome Flush(std::string& error);
   FileResult WriteUnsaved();
+  FileResult WriteUnsavedRows();
+  void MarkChanged();
   // Moves the damaged file aside and logs it; false (also logged) if it cannot be moved.
   bool SetAside(const std::string& reason);
 
@@ -97,6 +119,14 @@ class SettingsStore {
   bool deferWrites_ = false;
   bool changedSinceWrite_ = false;  // a change came after the last attempt to write
   bool writesFailing_ = false;      // the last attempt failed; its warning is logged
+
+  struct Table {
+    TableLayout layout;
+    TableRows rows;
+    bool inFile = true;  // false: its stored layout differs; never written this run
+  };
+  std::map<std::string, Table> tables_;
+  std::set<std::pair<std::string, long long>> unsavedRows_;  // (table, id)
 };
 
 }  // namespace eng

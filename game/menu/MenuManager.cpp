@@ -1,5 +1,7 @@
 #include "game/menu/MenuManager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -16,17 +18,22 @@
 
 namespace game {
 
+void MenuPanel::Describe(eng::RecordBuilder<MenuPanel>& r) {
+  r.Field("panel", &MenuPanel::panel);
+  r.Field("back", &MenuPanel::back);
+  r.Field("overMain", &MenuPanel::overMain);
+}
+
 void MenuManager::Describe(eng::TypeBuilder<MenuManager>& t) {
   t.Field("scoreText", &MenuManager::scoreText);
   t.Field("mainPanel", &MenuManager::mainPanel);
-  t.Field("promoPanel", &MenuManager::promoPanel);
-  t.Field("setting", &MenuManager::setting);
-  t.Field("chooseLevel", &MenuManager::chooseLevel);
-  t.Field("gallery", &MenuManager::gallery);
+  t.Field("panels", &MenuManager::panels);
+  t.Field("openOn", &MenuManager::openOn);
   t.Field("hasLevels", &MenuManager::hasLevels);
   t.Field("soundOn", &MenuManager::soundOn);
   t.Field("soundOff", &MenuManager::soundOff);
   t.Field("loadingText", &MenuManager::loadingText);
+  t.Operation("ShowPanel", &MenuManager::ShowPanel);
   t.Operation("ShowStart", &MenuManager::ShowStart);
   t.Operation("ShowLevels", &MenuManager::ShowLevels);
   t.Operation("ShowPromo", &MenuManager::ShowPromo);
@@ -44,9 +51,6 @@ void MenuManager::Describe(eng::TypeBuilder<MenuManager>& t) {
 }
 
 void MenuManager::Start() {
-  panels.clear();
-  for (const auto& p : {mainPanel, promoPanel, setting, chooseLevel})
-    panels.emplace_back(p ? &p->gameObject() : nullptr);
   // The sounds keep their volumes across scenes, so a newly loaded menu shows the switch as
   // the player left it, not as the scene file draws it.
   ShowSoundSwitch(Model(*this).session.soundMuted);
@@ -55,7 +59,7 @@ void MenuManager::Start() {
     flag->fromFinalScreen = false;  // the gallery is showing already
     return;
   }
-  ShowLevels();
+  ShowPanel(openOn);
 }
 
 void MenuManager::Show(eng::CanvasGroup* panel, eng::GameObject* onTop) {
@@ -70,30 +74,25 @@ void MenuManager::Show(eng::CanvasGroup* panel, eng::GameObject* onTop) {
   }
 }
 
-void MenuManager::ShowStart() {
-  Show(mainPanel.get(), mainPanel ? &mainPanel->gameObject() : nullptr);
-  eng::Engine* e = &engine();
-  SetBackAction([e] { e->Quit(); });
-}
-
-void MenuManager::ShowLevels() {
-  Show(chooseLevel.get(), mainPanel ? &mainPanel->gameObject() : nullptr);
-  SetBackAction(Bound(this, &MenuManager::ShowStart));
-}
-
-void MenuManager::ShowPromo() {
-  Show(promoPanel.get(), mainPanel ? &mainPanel->gameObject() : nullptr);
-  SetBackAction(Bound(this, &MenuManager::ShowStart));
-}
-
-void MenuManager::ShowSettings() {
-  Show(setting.get(), mainPanel ? &mainPanel->gameObject() : nullptr);
-  SetBackAction(Bound(this, &MenuManager::ShowLevels));
-}
-
-void MenuManager::ShowGallery() {
-  Show(gallery.get(), gallery ? &gallery->gameObject() : nullptr);
-  SetBackAction(Bound(this, &MenuManager::ShowStart));
+void MenuManager::ShowPanel(std::string name) {
+  auto it = std::find_if(panels.begin(), panels.end(),
+                         [&](const MenuPanel& p) { return p.panel && p.panel->gameObject().name() == name; });
+  if (it == panels.end()) {
+    eng::Log::Warning("Menu: no panel named '" + name + "'");
+    return;
+  }
+  eng::CanvasGroup* panel = it->panel.get();
+  eng::GameObject* main = mainPanel ? &mainPanel->gameObject() : nullptr;
+  Show(panel, it->overMain ? main : &panel->gameObject());
+  if (it->back.empty()) {
+    eng::Engine* e = &engine();
+    SetBackAction([e] { e->Quit(); });
+  } else {
+    // The dispatcher outlives the menu: the action reaches it only while it lives.
+    SetBackAction([menu = eng::Ref<MenuManager>(this), back = it->back] {
+      if (MenuManager* m = menu.get()) m->ShowPanel(back);
+    });
+  }
 }
 
 void MenuManager::OnPlay() {

@@ -3,9 +3,11 @@
 // panel, passes the chosen girl and background to the game, mutes and unmutes the sounds, and
 // opens store pages and the privacy page through the platform's address opener.
 //
-// Back key: main panel -> quit; level chooser, promotion, gallery -> main panel; settings ->
-// level chooser. The menu opens on the level chooser, or on the gallery when the flag holder says
-// the player comes from a snapshot's final frame.
+// The panels and where the back key leads from each are the scene's `panels` list
+// (content/scenes/menu.json): a button shows a panel with ShowPanel("<panel object name>"). As
+// shipped: main panel -> quit; level chooser, promotion, gallery -> main panel; settings -> level
+// chooser. The menu opens on `openOn` (the level chooser), or on the gallery when the flag
+// holder says the player comes from a snapshot's final frame.
 #pragma once
 
 #include <string>
@@ -23,24 +25,35 @@ class Text;
 
 namespace game {
 
+// One panel of the menu and where the back key leads from it.
+struct MenuPanel {
+  eng::Ref<eng::CanvasGroup> panel;
+  std::string back;      // name of the panel the back key shows from this one; empty: quit
+  bool overMain = true;  // the main panel is moved up right under this one, over the others
+
+  static void Describe(eng::RecordBuilder<MenuPanel>& r);
+};
+
 class MenuManager : public eng::Component {
  public:
   eng::Ref<eng::Text> scoreText;  // not used
   eng::Ref<eng::CanvasGroup> mainPanel;
-  eng::Ref<eng::CanvasGroup> promoPanel;
-  eng::Ref<eng::CanvasGroup> setting;
-  eng::Ref<eng::CanvasGroup> chooseLevel;
-  eng::Ref<eng::CanvasGroup> gallery;
-  bool hasLevels = true;           // Play goes through the level chooser
-  eng::Ref<eng::Button> soundOn;   // shown while muted
-  eng::Ref<eng::Button> soundOff;  // shown while sound plays
+  std::vector<MenuPanel> panels;
+  std::string openOn = "ChooseLevel";  // the panel shown when the menu starts
+  bool hasLevels = true;               // Play goes through the level chooser
+  eng::Ref<eng::Button> soundOn;       // shown while muted
+  eng::Ref<eng::Button> soundOff;      // shown while sound plays
   eng::Ref<eng::Text> loadingText;
 
-  void ShowStart();
-  void ShowLevels();
-  void ShowPromo();
-  void ShowSettings();
-  void ShowGallery();
+  // Shows the panel of `panels` whose object has that name and gives the back key its way back;
+  // an unknown name is logged and changes nothing.
+  void ShowPanel(std::string name);
+  // The shipped panels by their older operation names (scene files and code call them).
+  void ShowStart() { ShowPanel("MainPanel"); }
+  void ShowLevels() { ShowPanel("ChooseLevel"); }
+  void ShowPromo() { ShowPanel("PromoPanel"); }
+  void ShowSettings() { ShowPanel("Settings"); }
+  void ShowGallery() { ShowPanel("Gallery"); }
   void OnPlay();
   void LoadGameplay();
   void ChooseGirl(std::string girlName);
@@ -63,8 +76,6 @@ class MenuManager : public eng::Component {
   void Show(eng::CanvasGroup* panel, eng::GameObject* onTop);
   // Shows the sound switch's button for turning sound on while muted, else the one for off.
   void ShowSoundSwitch(bool muted);
-
-  std::vector<eng::Ref<eng::GameObject>> panels;  // main, promo, settings, level chooser
 };
 
 // Opens the store page of `bundleId` (logged and refused when it is not a bundle identifier).

@@ -86,11 +86,9 @@ void DressUp::Dress(Outfit& outfit, const Catalogue& catalogue, const Unlocks& u
       if (id.rfind(prefix, 0) == 0 && unlocks.IsStored(id)) c.items.push_back(id);
     categories.push_back(std::move(c));
   }
-  for (const auto& [layer, id] : Pick(categories, outfit.worn(), outfit.held(), seed)) {
-    if (outfit.IsHeld(layer) || outfit.Worn(layer) == id) continue;
-    outfit.TakeOff(layer, Outfit::Step::Record, frame);
-    outfit.PutOn(layer, id, Outfit::Step::Record, frame);
-  }
+  std::map<std::string, std::string> picked = Pick(categories, outfit.worn(), outfit.held(), seed);
+  for (const std::string& layer : outfit.held()) picked.erase(layer);
+  outfit.WearAll(picked, frame);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "game/model/Catalogue.hpp"
+#include "game/model/Looks.hpp"
 #include "game/model/PictureCounter.hpp"
 #include "game/model/Session.hpp"
 #include "game/model/Unlocks.hpp"
@@ -39,6 +40,7 @@ class GameModel {
   Unlocks unlocks;
   Session session;
   PictureCounter pictures;  // "iter", the number of the next doll-gallery picture
+  Looks looks;              // the kept outfits; LoadOnce before reading
 };
 
 // The model of the engine that runs `component`.

@@ -41,6 +41,14 @@ void Outfit::TakeOff(const std::string& layer, Step step, long long frame) {
   if (step == Step::Record) Record({layer, before, HistoryRecord::ActionType::TakeOff, frame});
 }
 
+void Outfit::WearAll(const std::map<std::string, std::string>& target, long long frame) {
+  for (const auto& [layer, id] : target) {
+    if (Worn(layer) == id) continue;
+    TakeOff(layer, Step::Record, frame);
+    PutOn(layer, id, Step::Record, frame);
+  }
+}
+
 void Outfit::RecordPutOn(const std::string& layer, long long frame) {
   const std::string& id = Worn(layer);
   if (!id.empty()) Record({layer, id, HistoryRecord::ActionType::TakeOn, frame});

@@ -44,6 +44,10 @@ class Outfit {
   void PutOn(const std::string& layer, const std::string& id, Step step, long long frame);
   // Empties `layer`; with Step::Record (and something worn), a take-off step of `frame`.
   void TakeOff(const std::string& layer, Step step, long long frame);
+  // Makes every layer that `target` names wear its id ("" to empty it), as one group of steps of
+  // `frame` (a changed layer is taken off, then put on), so one undo gives back what was worn.
+  // Layers `target` does not name stay as they are.
+  void WearAll(const std::map<std::string, std::string>& target, long long frame);
   // Records a put-on step for what `layer` wears now, changing nothing (nothing if it is empty).
   void RecordPutOn(const std::string& layer, long long frame);
 

@@ -6,6 +6,8 @@
 #include "engine/assets/Sprite.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/CoreCount.hpp"
+#include "engine/render/DecodeQueue.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -15,6 +17,11 @@
 #include "game/photo/SharePicture.hpp"
 
 namespace game {
+
+GetDollGalleryImages::GetDollGalleryImages() = default;
+GetDollGalleryImages::~GetDollGalleryImages() {
+  if (decoder_) decoder_->CancelLater();
+}
 
 void GetDollGalleryImages::Describe(eng::TypeBuilder<GetDollGalleryImages>& t) {
   t.Field("imgPref", &GetDollGalleryImages::imgPref);
@@ -51,8 +58,9 @@ void GetDollGalleryImages::Awake() {
     cells_.push_back(std::move(entry));
   }
   if (cells_.empty()) ShowEmptyHint();
-  // In a scroll view the cells are placed by the layout at the end of this frame, and are given
-  // their thumbnails from the next one on; a list that does not scroll shows every one at once.
+  // In a scroll view the cells are placed by the layout at the end of this frame, and their
+  // thumbnails are asked for from the next one on; a list that does not scroll asks for every
+  // one at once.
   if (!ScrollView()) Update();
 }
 
@@ -84,7 +92,34 @@ int GetDollGalleryImages::thumbnailsHeld() const {
   return held;
 }
 
+int GetDollGalleryImages::thumbnailsComing() const {
+  int coming = 0;
+  for (const Cell& c : cells_) coming += c.coming != nullptr;
+  return coming;
+}
+
+void GetDollGalleryImages::TakeArrivals() {
+  if (!decoder_) return;
+  for (auto& t : decoder_->TakeDecoded()) arrived_.push_back(std::move(t));
+  // About four full thumbnails' pixels a frame: 24 in view are all shown within six frames.
+  constexpr int64_t kPixelsPerFrame =
+      int64_t{4} * GalleryPictures::kThumbWidth * GalleryPictures::kThumbHeight;
+  int64_t pixels = 0;
+  size_t handed = 0;
+  for (; handed < arrived_.size() && pixels < kPixelsPerFrame; ++handed) {
+    const std::shared_ptr<const eng::Texture>& t = arrived_[handed];
+    // A cell let go of meanwhile (scrolled far away, or gone) no longer waits for it.
+    auto c = std::find_if(cells_.begin(), cells_.end(), [&](const Cell& c) { return c.coming == t; });
+    if (c == cells_.end()) continue;
+    if (c->image && c->cell) c->image->sprite = eng::Sprite::Create(c->coming, glm::vec2(0.5f, 0.5f));
+    c->coming = nullptr;
+    pixels += int64_t(t->fullWidth()) * t->fullHeight();
+  }
+  arrived_.erase(arrived_.begin(), arrived_.begin() + std::ptrdiff_t(handed));
+}
+
 void GetDollGalleryImages::Update() {
+  TakeArrivals();
   // The view the cells scroll through; without one every cell is in view.
   const eng::ScrollRect* scroll = ScrollView();
   float viewBottom = 0, viewTop = 0;
@@ -105,11 +140,20 @@ void GetDollGalleryImages::Update() {
       near = top >= viewBottom - height / 2 && bottom <= viewTop + height / 2;
       far = top < viewBottom - 1.5f * height || bottom > viewTop + 1.5f * height;
     }
-    if (near && !c.image->sprite) {
+    if (near && !c.image->sprite && !c.coming) {
+      // Decoded off the frame: from the kept small copy, or the first time from the picture.
       GalleryPicture picture{c.path, c.width, c.height, c.thumbnailFile};
-      c.image->sprite = eng::Sprite::Create(GalleryPictures::Thumbnail(picture), glm::vec2(0.5f, 0.5f));
-    } else if (far && c.image->sprite) {
+      c.coming = GalleryPictures::Thumbnail(picture);
+      // A few threads only, half the cores at most, below the frames' priority: the frames' own
+      // drawing and decoding keep the others, and a first visit's full pictures would otherwise
+      // take every core (and their buffers the memory) at once.
+      if (!decoder_)
+        decoder_ = std::make_unique<eng::DecodeQueue>(std::clamp(eng::UsableCores() / 2, 1, 3),
+                                                      eng::DecodeQueue::Priority::Background);
+      decoder_->DecodeLater(c.coming);
+    } else if (far) {
       c.image->sprite = nullptr;
+      c.coming = nullptr;
     }
   }
 }

@@ -2,9 +2,11 @@
 //   GetDollGalleryImages          builds the list of cells once, when it wakes (the gallery panel
 //                                 is first shown in a menu visit), newest picture first; a file
 //                                 that is too large or not a picture is skipped with one log line.
-//                                 Nothing is decoded then: a cell's thumbnail is given to it as it
-//                                 comes near the list's view and taken back when far out of it, so
-//                                 opening takes the same time and memory for any number of photos.
+//                                 Nothing is decoded then: a cell's thumbnail is decoded in the
+//                                 background as it comes near the list's view (the cell shows its
+//                                 plain placeholder until then, so no frame waits for a picture) and
+//                                 taken back when far out of it, so opening takes the same time and
+//                                 memory for any number of photos.
 //                                 With no photos, the list says how to take one.
 //   DollGalleryTemplateReferences on the cell template: the cell's picture part.
 //   DollGalleryEnhanceImage       on each cell's picture: a tap opens the enlarged view with the
@@ -16,6 +18,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +27,10 @@
 #include "engine/ui/PointerHandlers.hpp"
 
 namespace eng {
+class DecodeQueue;
 class Image;
 class ScrollRect;
+class Texture;
 }  // namespace eng
 
 namespace game {
@@ -40,8 +45,13 @@ class GetDollGalleryImages : public eng::Component {
   // scrolls up clear of the ad banner at the bottom of the screen.
   int bottomPadding = 130;
 
-  // Cells holding their thumbnail now (near the view).
+  GetDollGalleryImages();
+  ~GetDollGalleryImages() override;
+
+  // Cells holding their thumbnail now (near the view, decoded).
   int thumbnailsHeld() const;
+  // Cells whose thumbnail is being decoded (each shows its placeholder meanwhile).
+  int thumbnailsComing() const;
   static void Describe(eng::TypeBuilder<GetDollGalleryImages>& t);
 
  protected:
@@ -55,11 +65,17 @@ class GetDollGalleryImages : public eng::Component {
     std::filesystem::path path;
     int width = 0, height = 0;
     std::filesystem::path thumbnailFile;
+    std::shared_ptr<eng::Texture> coming;  // asked for, not decoded yet
   };
   void ShowEmptyHint();
+  // Gives the cells the thumbnails decoded since, a few a frame: a thumbnail's first frame in
+  // view makes the draw device's copies of it, and two dozen at once would make a slow frame.
+  void TakeArrivals();
   // The scroll view whose content holds the cells, if any.
   const eng::ScrollRect* ScrollView() const;
   std::vector<Cell> cells_;
+  std::unique_ptr<eng::DecodeQueue> decoder_;                 // made when the first thumbnail is asked for
+  std::vector<std::shared_ptr<const eng::Texture>> arrived_;  // decoded, not handed out yet
 };
 
 class DollGalleryTemplateReferences : public eng::Component {

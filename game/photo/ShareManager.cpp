@@ -66,7 +66,7 @@ eng::Routine ShareManager::TakeShot() {
     if (g) g->SetActive(false);
   co_await eng::EndOfFrame{};
 
-  t = eng::ScreenCapture::CaptureScreenshotAsTexture(engine());
+  t = eng::ScreenCapture::CapturePhoto(engine());
   if (!t || t->empty() || !SaveImageToDollGallery()) {
     ShowHidden();  // the game goes on as before the photo
     co_return;

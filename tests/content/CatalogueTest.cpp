@@ -1,6 +1,8 @@
 // The catalogue data the wardrobe reads, and the art behind every item and tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -11,9 +13,6 @@
 namespace content_test {
 namespace {
 
-const std::vector<std::string> kCategories{"bg",      "hair",        "dress",   "blouses", "skirts",
-                                           "pants",   "tights",      "shoes",   "hats",    "bags",
-                                           "glasses", "accessories", "jewelry", "pets"};
 const std::vector<std::string> kDefaultHair{"hair_3",  "hair_4",  "hair_8",  "hair_13",
                                             "hair_25", "hair_53", "hair_29", "hair_55"};
 
@@ -23,12 +22,23 @@ class Catalogue : public ::testing::Test {
     data = LoadJson("catalogue.json");
     ASSERT_TRUE(data.is_object()) << "catalogue.json missing or unreadable in " << ContentDir();
     for (const auto& n : data.at("clotingNames")) names.push_back(n.get<std::string>());
+    for (const auto& c : data.at("categoriesOrder")) categories.push_back(c.get<std::string>());
+    ASSERT_FALSE(categories.empty());
   }
   static std::string CategoryOf(const std::string& id) { return id.substr(0, id.find('_')); }
   static int NumberOf(const std::string& id) { return std::stoi(id.substr(id.find('_') + 1)); }
   nlohmann::json data;
   std::vector<std::string> names;
+  std::vector<std::string> categories;  // tab order, as the art data lists them
 };
+
+// The one place the shipped categories are spelled out: every other test takes them from
+// the catalogue, so adding a category is a change of the art data and of this list.
+TEST_F(Catalogue, ShipsTheFourteenCategoriesInTabOrder) {
+  EXPECT_EQ(categories,
+            (std::vector<std::string>{"bg", "hair", "dress", "blouses", "skirts", "pants", "tights", "shoes",
+                                      "hats", "bags", "glasses", "accessories", "jewelry", "pets"}));
+}
 
 TEST_F(Catalogue, HasEnoughItemsWithWellFormedUniqueIdsInEveryCategory) {
   EXPECT_GE(names.size(), 300u);
@@ -41,14 +51,14 @@ TEST_F(Catalogue, HasEnoughItemsWithWellFormedUniqueIdsInEveryCategory) {
     EXPECT_TRUE(seen.insert(id).second) << "duplicate " << id;
     ++perCategory[m[1]];
   }
-  for (const auto& cat : kCategories) EXPECT_GT(perCategory[cat], 0) << "no item of " << cat;
-  EXPECT_EQ(perCategory.size(), kCategories.size()) << "items of an unknown category";
+  for (const auto& cat : categories) EXPECT_GT(perCategory[cat], 0) << "no item of " << cat;
+  EXPECT_EQ(perCategory.size(), categories.size()) << "items of an unknown category";
 }
 
 TEST_F(Catalogue, ListsItemsInTabOrderWithDefaultHairs) {
   size_t lastCategory = 0;
   for (const auto& id : names) {
-    const auto pos = std::find(kCategories.begin(), kCategories.end(), CategoryOf(id)) - kCategories.begin();
+    const auto pos = std::find(categories.begin(), categories.end(), CategoryOf(id)) - categories.begin();
     EXPECT_GE(static_cast<size_t>(pos), lastCategory) << id << " is out of tab order";
     lastCategory = pos;
   }
@@ -68,7 +78,7 @@ TEST_F(Catalogue, EveryCategoryHasStarterItemsAndPresentsAreLaterItems) {
   std::map<std::string, int> starters;
   for (const auto& id : names)
     if (NumberOf(id) < 6 && !presents.count(id)) ++starters[CategoryOf(id)];
-  for (const auto& cat : kCategories) EXPECT_GE(starters[cat], 3) << cat;
+  for (const auto& cat : categories) EXPECT_GE(starters[cat], 3) << cat;
 }
 
 TEST_F(Catalogue, EveryItemHasItsWornLayerAndBothButtons) {
@@ -90,13 +100,35 @@ TEST_F(Catalogue, EveryItemHasItsWornLayerAndBothButtons) {
 }
 
 TEST_F(Catalogue, EveryCategoryHasBothTabs) {
-  for (const auto& cat : kCategories)
+  for (const auto& cat : categories)
     for (const char* state : {"_on", "_off"}) {
       const auto tab = ReadPngInfo(SpriteFile("categories/" + cat + state));
       ASSERT_TRUE(tab) << cat << state;
       EXPECT_EQ(tab->width, 150);
       EXPECT_EQ(tab->height, 150);
     }
+}
+
+// A card's colour is its category's data ("category": {"card": ...} in the item file, a soft
+// lilac when the file names none): the card's rim, between its outline and the picture, is that
+// colour.
+TEST_F(Catalogue, ItemCardsTakeTheirCategorysCardColour) {
+  for (const auto& cat : categories) {
+    std::ifstream in(std::filesystem::path(WT_SOURCE_DIR) / "content/art/items" / (cat + ".json"));
+    const auto items = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(items.is_object()) << cat;
+    const std::string hex = items.value("category", nlohmann::json::object()).value("card", "#F5EEF8");
+    const int want[3] = {std::stoi(hex.substr(1, 2), nullptr, 16), std::stoi(hex.substr(3, 2), nullptr, 16),
+                         std::stoi(hex.substr(5, 2), nullptr, 16)};
+    const auto first =
+        std::find_if(names.begin(), names.end(), [&](auto& id) { return CategoryOf(id) == cat; });
+    ASSERT_NE(first, names.end()) << cat;
+    const auto card = ReadPixels(SpriteFile("BTNSSTICKERS/" + cat + "/" + *first + "_off"));
+    ASSERT_TRUE(card) << *first;
+    const uint8_t* px = card->At(12, card->height / 2);
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(px[c], want[c], 2) << *first << " channel " << c << ", card " << hex;
+  }
 }
 
 TEST_F(Catalogue, GirlsShareTheDollBox) {

@@ -38,7 +38,7 @@ SCRIPT
 WT_CONTENT_DIR=$content "$game" --headless --ads off --window 540x960 --scene 1 --data-dir "$work/data" \
   --cache-dir "$work/cache" --pictures-dir "$work/pictures" --log "$log" --script "$work/first.txt" \
   --frames 3000 2>"$work/first.err" || fail "first run failed"
-grep -qxF "[I] texture540x960" "$log" || fail "no texture540x960 line"
+grep -qxF "[I] texture1080x1920" "$log" || fail "no texture1080x1920 line"
 grep -qxF "[I] Saved image to doll gallery" "$log" || fail "no Saved image line"
 [ -f "$work/data/${product}0.png" ] || fail "no ${product}0.png"
 [ "$(iter)" = 1 ] || fail "iter is $(iter) after one photo, not 1"
@@ -62,7 +62,7 @@ SCRIPT
 WT_CONTENT_DIR=$content "$game" --headless --ads off --window 540x960 --scene 1 --data-dir "$work/data" \
   --cache-dir "$work/cache" --pictures-dir "$work/pictures" --log "$log" --script "$work/second.txt" \
   --frames 3000 2>"$work/second.err" || fail "second run failed"
-grep -qF "${product}1.png  540x960" "$log" || fail "the gallery did not list ${product}1.png with its size"
+grep -qF "${product}1.png  1080x1920" "$log" || fail "the gallery did not list ${product}1.png with its size"
 [ -f "$work/cache/shared img.png" ] || fail "no shared img.png in the cache folder"
 pictures=$(find "$work/data" -maxdepth 1 -name "${product}*.png" | wc -l)
 [ "$pictures" -eq 1 ] || fail "$pictures pictures left after deleting one of two"

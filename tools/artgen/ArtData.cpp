@@ -1,6 +1,6 @@
 #include "tools/artgen/ArtData.hpp"
 #include <algorithm>
-
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -16,6 +16,11 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
   } catch (const std::exception& e) {
     throw std::runtime_error(file.string() + ": " + e.what());
   }
+}
+// "#RRGGBB": Hex() turns anything else into magenta, which would pass unnoticed on a card.
+bool IsHexColour(const std::string& s) {
+  return s.size() == 7 && s[0] == '#' &&
+         std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 }  // namespace
 
@@ -50,6 +55,12 @@ const ItemSpec* ArtData::Find(const std::string& id) const {
   for (const auto& i : items_)
     if (i.id == id) return &i;
   return nullptr;
+}
+
+const CategorySpec& ArtData::Category(const std::string& name) const {
+  auto it = categoryArt_.find(name);
+  if (it == categoryArt_.end()) throw std::runtime_error("unknown category " + name);
+  return it->second;
 }
 
 ArtData ArtData::Load(const std::filesystem::path& dir) {
@@ -105,15 +116,29 @@ ArtData ArtData::Load(const std::filesystem::path& dir) {
   for (const auto& cat : d.categories_) {
     const auto file = dir / "items" / (cat + ".json");
     const auto j = ReadJson(file);
+    CategorySpec& art = d.categoryArt_[cat];
+    try {
+      const auto spec = j.value("category", nlohmann::json::object());
+      art.name = cat;
+      art.painter = spec.value("painter", cat);
+      art.icon = spec.value("icon", art.painter);
+      const std::string card = spec.value("card", "#F5EEF8");
+      if (!IsHexColour(card)) throw std::runtime_error("card colour '" + card + "' is not #RRGGBB");
+      art.card = Hex(card);
+      art.cardShows = spec.value("cardShows", "");
+    } catch (const std::exception& e) {
+      throw std::runtime_error(file.string() + ": category: " + e.what());
+    }
     for (const auto& e : j.at("items")) {
       ItemSpec s;
       s.category = cat;
+      s.painter = art.painter;
       s.number = e.at("n");
       s.id = cat + "_" + std::to_string(s.number);
       if (!ids.insert(s.id).second) throw std::runtime_error(file.string() + ": duplicate item " + s.id);
       s.shape = e.value("shape", "");
       const std::string colors = e.value("colors", "rose");
-      if (cat == "hair") {
+      if (art.painter == "hair") {  // hair takes the hair colours of the palette
         const Rgb h = d.Hair(colors);
         const Colorway& tie = d.Way(e.value("tie", "rose"));
         s.colors = {h, Lighter(h, 0.35), tie.accent};

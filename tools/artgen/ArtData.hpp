@@ -25,8 +25,19 @@ struct GirlSpec {
   std::vector<std::string> outfit;  // items shown on the review sheet of all girls
 };
 
+// How a category's items and tab are drawn, from the "category" entry of its item file.
+// Every field has a default, so a new category can be art data alone.
+struct CategorySpec {
+  std::string name;
+  std::string painter;    // painter of the worn items; default: the category's own name
+  std::string icon;       // pictogram of the tab; default: the painter's name
+  Rgb card;               // soft colour of the item cards; default #F5EEF8
+  std::string cardShows;  // what a card shows of the item (ItemPainters.hpp); default: the painter's
+};
+
 struct ItemSpec {
   std::string category;
+  std::string painter;  // the category's painter
   int number = 0;
   std::string id;  // category + "_" + number
   std::string shape;
@@ -61,6 +72,8 @@ class ArtData {
   // lists items in this order), the tabs of each stage, the stacking order of the worn layers
   // (bottom first, "bg" the screen background) and the default hair of each girl.
   const std::vector<std::string>& Categories() const { return categories_; }
+  // The art of a category of Categories(); throws for another name.
+  const CategorySpec& Category(const std::string& name) const;
   const std::vector<std::vector<std::string>>& Stages() const { return stages_; }
   const std::vector<std::string>& LayerOrder() const { return layerOrder_; }
   const std::vector<std::string>& DefaultHair() const { return defaultHair_; }
@@ -74,6 +87,7 @@ class ArtData {
   std::vector<std::string> presents_;
   std::vector<DiffPairSpec> diffPairs_;
   std::vector<std::string> categories_, layerOrder_, defaultHair_;
+  std::map<std::string, CategorySpec> categoryArt_;
   std::vector<std::vector<std::string>> stages_;
 };
 

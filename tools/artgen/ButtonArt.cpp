@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/artgen/Body.hpp"
+#include "tools/artgen/ItemPainters.hpp"
 #include "tools/artgen/Painter.hpp"
 #include "tools/artgen/TabIcons.hpp"
 
@@ -16,17 +17,6 @@ namespace {
 
 // The width, in card pixels, of the contour around an item on its card.
 constexpr double kCardContour = 2.0;
-// A soft card colour per category so lists feel different but calm.
-Rgb CardColor(const std::string& category) {
-  static const std::map<std::string, const char*> colors{
-      {"bg", "#DDF1FB"},      {"hair", "#FCE4EC"},  {"dress", "#FDE2EE"},   {"blouses", "#E8F4FD"},
-      {"skirts", "#F3E8FD"},  {"pants", "#E3F2FD"}, {"tights", "#FFF0E6"},  {"shoes", "#FFF6DC"},
-      {"hats", "#E6F7EE"},    {"bags", "#FFEDE3"},  {"glasses", "#E8F0FF"}, {"accessories", "#F9E8F6"},
-      {"jewelry", "#FFF4D6"}, {"pets", "#EAF7E1"}};
-  auto it = colors.find(category);
-  return Hex(it == colors.end() ? "#F5EEF8" : it->second);
-}
-
 // Pairs (shoes, socks, earrings) would show tiny on a card; when the visible pixels
 // fall into a left and a right part with a wide empty gap between, keep the left one.
 Canvas::Box LeftOfPair(const Canvas& c, Canvas::Box b) {
@@ -81,11 +71,12 @@ void Tick(const Painter& p, Pt c, double r, Rgb color) {
 }
 }  // namespace
 
-void PaintItemCard(Canvas& card, const Canvas& worn, const ItemSpec& item, bool on) {
+void PaintItemCard(Canvas& card, const Canvas& worn, const CategorySpec& category, bool on) {
   const Painter p(card.Cr());
   cairo_t* cr = card.Cr();
   const double s = card.Width();
-  const Rgb base = CardColor(item.category);
+  const Rgb base = category.card;
+  const CardShows shows = CardShowsOf(category);
   const Rgb accent = Hex("#FF7FAE");
   const Polygon outer = RoundRect(8, 8, s - 16, s - 16, 38);
   if (on) {
@@ -97,14 +88,14 @@ void PaintItemCard(Canvas& card, const Canvas& worn, const ItemSpec& item, bool 
   }
   // The item, cropped to its visible pixels and fitted into the inner square.
   Canvas::Box b = worn.OpaqueBounds();
-  const bool pairs = item.category == "shoes" || item.category == "tights" || item.category == "jewelry";
-  if (pairs && b.w > 0) b = LeftOfPair(worn, b);
+  if (shows == CardShows::OnePair && b.w > 0) b = LeftOfPair(worn, b);
   if (b.w > 0) {
     const double inner = s - 48;
-    const double maxScale = item.category == "bg" ? 1.0 : 3.0;
+    const bool scene = shows == CardShows::SceneMiddle;
+    const double maxScale = scene ? 1.0 : 3.0;
     double scale = std::min({inner / b.w, inner / b.h, maxScale});
     double srcX = b.x, srcY = b.y, srcW = b.w, srcH = b.h;
-    if (item.category == "bg") {  // a square from the lively lower middle of the scene
+    if (scene) {  // a square from the lively lower middle of the scene
       const double side = std::min(b.w, b.h) * 0.8;
       srcX = b.x + (b.w - side) / 2;
       srcY = b.y + b.h * 0.66 - side / 2;
@@ -116,7 +107,7 @@ void PaintItemCard(Canvas& card, const Canvas& worn, const ItemSpec& item, bool 
     cairo_clip(cr);
     cairo_translate(cr, (s - srcW * scale) / 2, (s - srcH * scale) / 2);
     cairo_scale(cr, scale, scale);
-    if (item.category == "hair") {
+    if (shows == CardShows::OnHead) {
       cairo_save(cr);
       cairo_translate(cr, -srcX, -srcY);
       GhostHead(cr, Darker(base, 0.06));
@@ -139,7 +130,7 @@ void PaintItemCard(Canvas& card, const Canvas& worn, const ItemSpec& item, bool 
   if (on) Tick(p, {s - 40, 40}, 22, Hex("#4CC38A"));
 }
 
-void PaintCategoryTab(Canvas& tab, const std::string& category, bool on) {
+void PaintCategoryTab(Canvas& tab, const CategorySpec& category, bool on) {
   const Painter p(tab.Cr());
   const double s = tab.Width();
   const Rgb base = on ? Hex("#FFD6E7") : Hex("#EDE7F3");
@@ -151,7 +142,7 @@ void PaintCategoryTab(Canvas& tab, const std::string& category, bool on) {
   cairo_t* cr = tab.Cr();
   cairo_save(cr);
   cairo_translate(cr, s / 2, s / 2 + 4);
-  PaintTabIcon(Painter(cr, 0.8), category, !on);
+  PaintTabIcon(Painter(cr, 0.8), category.icon, !on);
   cairo_restore(cr);
   if (on) p.Draw(Circle({s - 30, 30}, 13), Hex("#FFB23F"), {.shadow = false, .highlight = false});
 }

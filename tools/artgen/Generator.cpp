@@ -25,26 +25,31 @@ fs::path SpritePath(const fs::path& out, const std::string& resource) {
 namespace {
 constexpr int kScreenW = 1080, kScreenH = 1920;
 
+bool FullScreen(const ItemSpec& item) {
+  const PainterKind* painter = FindPainter(item.painter);
+  return painter && painter->fullScreen;
+}
+
 void ItemJob(const ArtData& data, const ItemSpec& item, const fs::path& out) {
-  (void)data;
-  const bool bg = item.category == "bg";
-  Canvas worn(bg ? kScreenW : body::kWidth, bg ? kScreenH : body::kHeight);
+  const bool screen = FullScreen(item);
+  Canvas worn(screen ? kScreenW : body::kWidth, screen ? kScreenH : body::kHeight);
   PaintItem(Painter(worn.Cr()), item);
   worn.SavePng(SpritePath(out, "stickers/" + item.category + "/" + item.id));
   for (bool on : {false, true}) {
     Canvas card(kCardSize, kCardSize);
-    PaintItemCard(card, worn, item, on);
+    PaintItemCard(card, worn, data.Category(item.category), on);
     card.SavePng(SpritePath(out, "BTNSSTICKERS/" + item.category + "/" + item.id + (on ? "_on" : "_off")));
   }
 }
 }  // namespace
 
 std::vector<Job> AllJobs(const ArtData& data, const GenerateOptions& o) {
+  CheckCategoryArt(data);
   std::vector<Job> jobs;
   const fs::path out = o.out;
   // Big jobs first so the two threads finish together.
   for (const auto& item : data.Items())
-    if (item.category == "bg")
+    if (FullScreen(item))
       jobs.push_back({"item/" + item.id, [&data, &item, out] { ItemJob(data, item, out); }});
   for (const auto& j : FindDiffJobs(data, out)) jobs.push_back(j);
   for (const auto& j : MapJobs(data, out)) jobs.push_back(j);
@@ -58,13 +63,13 @@ std::vector<Job> AllJobs(const ArtData& data, const GenerateOptions& o) {
                       c.SavePng(SpritePath(out, "girls/" + g.name));
                     }});
   for (const auto& item : data.Items())
-    if (item.category != "bg")
+    if (!FullScreen(item))
       jobs.push_back({"item/" + item.id, [&data, &item, out] { ItemJob(data, item, out); }});
   for (const auto& cat : data.Categories())
-    jobs.push_back({"tab/" + cat, [cat, out] {
+    jobs.push_back({"tab/" + cat, [&data, cat, out] {
                       for (bool on : {false, true}) {
                         Canvas tab(kTabSize, kTabSize);
-                        PaintCategoryTab(tab, cat, on);
+                        PaintCategoryTab(tab, data.Category(cat), on);
                         tab.SavePng(SpritePath(out, "categories/" + cat + (on ? "_on" : "_off")));
                       }
                     }});

@@ -1,6 +1,10 @@
-// Painters of the worn items, one per category. Each draws one item into the 640 x 1320
-// doll box (backgrounds: into the 1080 x 1920 screen) from its parameters.
+// Painters of the worn items. Each draws one item into the 640 x 1320 doll box (the
+// background painter: into the 1080 x 1920 screen) from its parameters. A category names
+// its painter in its item file; categories may share one.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "tools/artgen/ArtData.hpp"
 #include "tools/artgen/Painter.hpp"
@@ -22,7 +26,30 @@ void PaintJewelry(const Painter& p, const ItemSpec& item);
 void PaintPet(const Painter& p, const ItemSpec& item);
 void PaintBackground(const Painter& p, const ItemSpec& item);
 
-// Dispatches on the item's category. Throws for an unknown category.
+// What an item card shows of the worn art.
+enum class CardShows {
+  Whole,        // the visible pixels, fitted into the card
+  OnePair,      // the left one of a pair (shoes, socks, earrings), so it shows large
+  SceneMiddle,  // a square from the lower middle of a full-screen scene
+  OnHead,       // the item over a faint head and shoulders (hair)
+};
+
+struct PainterKind {
+  void (*paint)(const Painter&, const ItemSpec&);
+  bool fullScreen;      // draws the whole 1080 x 1920 screen, not the doll box
+  CardShows cardShows;  // the card's default for the categories it paints
+};
+
+// The painter of that name, or null.
+const PainterKind* FindPainter(const std::string& name);
+// The card look named in a category's data ("whole", "onePair", "sceneMiddle", "onHead"), or
+// the painter's default for an empty name. Throws for an unknown name.
+CardShows CardShowsOf(const CategorySpec& category);
+// Throws, naming the category and the choices, when a category names a painter, a tab icon or
+// a card look that does not exist.
+void CheckCategoryArt(const ArtData& data);
+
+// Paints the item with its category's painter. Throws for an unknown painter.
 void PaintItem(const Painter& p, const ItemSpec& item);
 
 // The fabric look of an item: its pattern, sized for the doll.

@@ -109,12 +109,22 @@ const std::map<std::string, Icon>& Icons() {
 
 }  // namespace
 
-void PaintTabIcon(const Painter& p, const std::string& category, bool muted) {
+bool HasTabIcon(const std::string& icon) {
+  return Icons().count(icon) > 0;
+}
+
+std::vector<std::string> TabIconNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, _] : Icons()) names.push_back(name);
+  return names;
+}
+
+void PaintTabIcon(const Painter& p, const std::string& icon, bool muted) {
   auto col = [muted](const char* hex) {
     const Rgb c = Hex(hex);
     return muted ? Mix(c, Rgb{0.78, 0.75, 0.82}, 0.62) : c;
   };
-  auto it = Icons().find(category);
+  auto it = Icons().find(icon);
   if (it != Icons().end()) it->second(p, col);
 }
 

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/artgen/Painter.hpp"
 
 namespace artgen {
 
-// Category pictogram; `muted` gives the quiet greyed colours of an inactive tab.
-void PaintTabIcon(const Painter& p, const std::string& category, bool muted);
+// The pictogram named `icon` (a category names its icon in its item file); `muted` gives the
+// quiet greyed colours of an inactive tab. Draws nothing for an unknown name.
+void PaintTabIcon(const Painter& p, const std::string& icon, bool muted);
+bool HasTabIcon(const std::string& icon);
+std::vector<std::string> TabIconNames();
 
 }  // namespace artgen

@@ -40,7 +40,8 @@ const std::map<std::string, ButtonStyle>& RoundButtons() {
       {"privacy", {"#B69BEA", ""}},      {"more_games", {"#FFC23F", ""}},
       {"redo", {"#7FD3B4", ""}},         {"dress_me_up", {"#B69BEA", ""}},
       {"padlock_open", {"#B8B2C6", ""}}, {"padlock_closed", {"#FF7FAE", ""}},
-      {"find_diff", {"#7FC3F0", ""}},    {"dressing", {"#7FD3B4", ""}}};
+      {"find_diff", {"#7FC3F0", ""}},    {"dressing", {"#7FD3B4", ""}},
+      {"keep_look", {"#FF9DC4", ""}},    {"my_looks", {"#B69BEA", ""}}};
   return b;
 }
 
@@ -123,6 +124,8 @@ const std::vector<Area>& WardrobeControls() {
                                    {906, 300, 1056, 1020},  // undo, redo, take off all, dress me up
                                    {24, 575, 194, 745},     // present
                                    {24, 775, 174, 925},     // to the map
+                                   {24, 240, 174, 390},     // keep this look
+                                   {24, 965, 174, 1115},    // my looks
                                    {0, 1180, 1080, 1920}};  // bottom panel and banner
   return a;
 }

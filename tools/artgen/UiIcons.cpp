@@ -133,6 +133,21 @@ const std::map<std::string, Icon>& Icons() {
          p.OutlinedLine(hook, ink, 6);
          p.OutlinedLine({{-44, -6}, {0, -26}, {44, -6}}, ink, 7);
        }},
+      {"keep_look",  // a dress with a heart on it and a plus: keep what she wears
+       [](const Painter& p, Rgb ink) {
+         p.Draw(Polygon{{-14, -40}, {10, -40}, {16, -20}, {36, 34}, {-40, 34}, {-20, -20}}, ink, kFlat);
+         p.Draw(Heart({-2, 2}, 16), Hex("#FF7FAE"), kFlat);
+         p.Draw(Circle({30, 30}, 20), Hex("#7FD3B4"), kFlat);
+         p.Line({{30, 18}, {30, 42}}, Rgb{1, 1, 1}, 7);
+         p.Line({{18, 30}, {42, 30}}, Rgb{1, 1, 1}, 7);
+       }},
+      {"my_looks",  // kept looks as a little pile of cards, a heart on the top one
+       [](const Painter& p, Rgb ink) {
+         p.Draw(RoundRect(-30, -46, 64, 80, 10), Darker(ink, 0.2), kFlat);
+         p.Draw(RoundRect(-40, -34, 64, 80, 10), ink, kFlat);
+         p.Draw(Polygon{{-14, -20}, {0, -20}, {4, -8}, {14, 30}, {-30, 30}, {-18, -8}}, Hex("#FF9DC4"), kFlat);
+         p.Draw(Heart({22, -30}, 14), Hex("#FF7FAE"), kFlat);
+       }},
       {"take_off_all",
        [](const Painter& p, Rgb ink) {
          p.OutlinedLine({{0, -40}, {0, -26}}, ink, 7);

@@ -46,6 +46,30 @@ TEST_F(MenuLayoutTest, TheControlsAreApartAndClearOfTheBackdropsDecoration) {
   }
 }
 
+// The main panel's buttons are a row that lays out whatever buttons it holds: a fifth one joins
+// the row, all in one line, centred, apart and on the screen.
+TEST_F(MenuLayoutTest, AFifthButtonJoinsTheRowCentredAndApart) {
+  ToMainPanel();
+  eng::GameObject* row = h.engine().Find("Canvas/MainPanel/Buttons");
+  ASSERT_NE(row, nullptr);
+  h.engine().Instantiate(*h.engine().Find("Canvas/MainPanel/Buttons/Gallery"), row);
+  h.Step();
+  std::vector<eng::Rect> buttons;
+  for (auto& b : row->children())
+    if (b->activeInHierarchy()) buttons.push_back(b->transform().worldRect());
+  ASSERT_EQ(buttons.size(), 5u);
+  const eng::Rect screen{0, 0, 540, 960};
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const eng::Rect& a = buttons[i];
+    EXPECT_NEAR(a.y, buttons[0].y, 0.5f) << "button " << i << " is out of the row";
+    EXPECT_TRUE(a.x >= 0 && a.max().x <= screen.width) << "button " << i << " is off the screen";
+    if (i > 0) {
+      EXPECT_GT(a.x, buttons[i - 1].max().x) << "buttons " << i - 1 << ", " << i;
+    }
+  }
+  EXPECT_NEAR(buttons.front().x, screen.width - buttons.back().max().x, 1.0f) << "the row is centred";
+}
+
 TEST_F(MenuLayoutTest, TheWholeDollIsInViewBetweenTheTitleAndPlay) {
   ToMainPanel();
   const eng::Rect title = VisibleRect(ImageAt("Title")), play = VisibleRect(ImageAt("Play"));

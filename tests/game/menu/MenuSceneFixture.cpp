@@ -1,7 +1,6 @@
 #include "tests/game/menu/MenuSceneFixture.hpp"
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/ServiceSlot.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
 #include "engine/scene_io/SceneFile.hpp"
 #include "engine/storage/Prefs.hpp"
@@ -11,13 +10,8 @@
 
 namespace game_test {
 
-MenuSceneFixture::MenuSceneFixture() {
-  eng::ServiceSlot<platform::AddressOpener>::SetUnowned(&opener);
-}
-
-MenuSceneFixture::~MenuSceneFixture() {
-  eng::ServiceSlot<platform::AddressOpener>::Reset();
-}
+MenuSceneFixture::MenuSceneFixture() = default;
+MenuSceneFixture::~MenuSceneFixture() = default;
 
 void MenuSceneFixture::LoadMenu() {
   game::LoadScene(h.engine(), "menu");

@@ -12,6 +12,7 @@
 #include "game/menu/MenuManager.hpp"
 #include "platform/address/RecordingAddressOpener.hpp"
 #include "tests/game/SceneTestServices.hpp"
+#include "tests/support/ScopedService.hpp"
 #include "tests/support/UiHarness.hpp"
 
 namespace game_test {
@@ -34,6 +35,7 @@ class MenuSceneFixture : public ::testing::Test {
   std::unique_ptr<eng::SettingsStore>& store = services.store;
   std::shared_ptr<eng::RecordingAudioDevice>& audio = services.audio;
   platform::RecordingAddressOpener opener;
+  testing_support::ScopedService<platform::AddressOpener> installedOpener{&opener};
 };
 
 }  // namespace game_test

@@ -51,6 +51,29 @@ TEST_F(MenuTest, OpensOnTheLevelChooserAndTheBackKeyWalksThePanels) {
   EXPECT_TRUE(h.engine().quitRequested()) << "the main panel's back key quits";
 }
 
+// The back key follows the scene's panel list, not a rule of the code: a panel whose entry says
+// "back to the gallery" leads there, and a name no entry has is refused with a log line.
+TEST_F(MenuTest, ThePanelListDecidesWhereTheBackKeyLeads) {
+  LoadMenu();
+  for (game::MenuPanel& p : menu().panels)
+    if (p.panel && p.panel->gameObject().name() == "Settings") p.back = "Gallery";
+  menu().ShowPanel("Settings");
+  h.StepSeconds(0.6f);
+  EXPECT_EQ(TopPanel(), "Settings");
+  Back();
+  EXPECT_EQ(TopPanel(), "Gallery") << "the entry's back panel";
+  Back();
+  EXPECT_EQ(TopPanel(), "MainPanel") << "the gallery's own entry";
+
+  h.log().Clear();
+  menu().ShowPanel("NoSuchPanel");
+  h.StepSeconds(0.6f);
+  EXPECT_TRUE(h.log().Contains("Menu: no panel named 'NoSuchPanel'"));
+  EXPECT_EQ(TopPanel(), "MainPanel");
+  Back();
+  EXPECT_TRUE(h.engine().quitRequested()) << "the main panel kept its back action";
+}
+
 TEST_F(MenuTest, PlayWithoutLevelsLoadsTheGameAtOnce) {
   LoadMenu();
   menu().hasLevels = false;

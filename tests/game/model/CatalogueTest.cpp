@@ -21,7 +21,7 @@ TEST(CatalogueDataTest, TheShippedCatalogueHoldsTheWardrobesShape) {
   game::Catalogue c;
   std::string error;
   ASSERT_TRUE(game::Catalogue::Load(eng::Resources::Root() / "catalogue.json", c, error)) << error;
-  EXPECT_EQ(c.categoriesOrder.size(), 14u);
+  EXPECT_EQ(c.categoriesOrder.size(), c.layerOrder.size()) << "one worn layer per category";
   ASSERT_EQ(c.stages.size(), 4u) << "one stage per building";
   EXPECT_EQ(c.stages[0], (std::vector<std::string>{"dress", "tights", "pants", "skirts", "blouses", "shoes"}));
   EXPECT_EQ(c.layerOrder.front(), "bg");

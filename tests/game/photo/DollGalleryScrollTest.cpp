@@ -1,5 +1,6 @@
-// The shipped gallery panel with many photos: opening it decodes nothing, only the cells near the
-// list's view hold a thumbnail, scrolling hands them on, and the last row scrolls clear of the ad
+// The shipped gallery panel with many photos: opening it waits for no picture (the cells show
+// placeholders until their thumbnails arrive from the background), only the cells near the list's
+// view hold a thumbnail, scrolling hands them on, and the last row scrolls clear of the ad
 // banner.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "game/photo/DollGallery.hpp"
 #include "tests/game/menu/MenuSceneFixture.hpp"
+#include "tests/game/photo/DollGalleryArrivals.hpp"
 
 namespace game_test {
 namespace {
@@ -46,7 +48,10 @@ class DollGalleryScrollTest : public MenuSceneFixture {
 TEST_F(DollGalleryScrollTest, OnlyTheCellsNearTheViewHoldAThumbnailAndScrollingHandsThemOn) {
   LoadMenu();
   menu().ShowGallery();
+  h.Step(1);
+  EXPECT_EQ(gallery().thumbnailsHeld(), 0) << "the frame that opens the list waits for no thumbnail";
   h.StepSeconds(0.6f);
+  StepUntilThumbnailsArrive(h, gallery());
   auto cells = Cells();
   ASSERT_EQ(cells.size(), size_t(kPhotos));
   EXPECT_EQ(cells[0]->imagePath.substr(cells[0]->imagePath.rfind('/') + 1),
@@ -60,6 +65,7 @@ TEST_F(DollGalleryScrollTest, OnlyTheCellsNearTheViewHoldAThumbnailAndScrollingH
 
   scroll().SetVerticalNormalizedPosition(0);  // to the end
   h.Step(3);
+  StepUntilThumbnailsArrive(h, gallery());
   EXPECT_FALSE(Held(cells.front())) << "let go when far out of view";
   EXPECT_TRUE(Held(cells.back()));
   EXPECT_LT(gallery().thumbnailsHeld(), kPhotos / 2);

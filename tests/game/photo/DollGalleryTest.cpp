@@ -17,6 +17,7 @@
 #include "game/photo/DollGallery.hpp"
 #include "game/photo/GalleryPictures.hpp"
 #include "platform/share/RecordingShareSheet.hpp"
+#include "tests/game/photo/DollGalleryArrivals.hpp"
 #include "tests/support/Harness.hpp"
 
 namespace {
@@ -38,9 +39,9 @@ class DollGalleryTest : public ::testing::Test {
     eng::AppInfo::ClearOverrides();
   }
   fs::path Data(const std::string& name) { return eng::AppInfo::DataDir() / name; }
-  void WritePicture(const std::string& name, int w, int h) {
+  void WritePicture(const std::string& name, int w, int h, eng::Color32 colour = {200, 100, 50, 255}) {
     eng::Texture t(w, h);
-    t.Fill({200, 100, 50, 255});
+    t.Fill(colour);
     ASSERT_TRUE(eng::WritePngFile(Data(name), t));
   }
   // The gallery panel as the menu has it: a hidden cell template, the list, the enlarged view.
@@ -71,6 +72,12 @@ class DollGalleryTest : public ::testing::Test {
     list->GetComponentsInChildren(out);
     return out;
   }
+  static const std::shared_ptr<eng::Sprite>& Shown(game::DollGalleryEnhanceImage* cell) {
+    return cell->gameObject().GetComponent<eng::Image>()->sprite;
+  }
+  void Arrive(eng::GameObject* list) {
+    game_test::StepUntilThumbnailsArrive(h, *list->GetComponent<game::GetDollGalleryImages>());
+  }
   testing_support::Harness h;
   std::unique_ptr<eng::SettingsStore> store;
   platform::RecordingShareSheet sheet;
@@ -87,7 +94,8 @@ TEST_F(DollGalleryTest, ListsPicturesByProductNameAndSkipsWhatItCannotRead) {
   fs::create_directories(Data(product + " folder"));                  // not a file
   std::ofstream(eng::AppInfo::CacheDir() / "shared img.png") << "x";  // lives in the cache folder
   h.log().Clear();
-  auto cells = Cells(BuildGallery());
+  eng::GameObject* list = BuildGallery();
+  auto cells = Cells(list);
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[0]->imagePath, Data(product + "3.png").string()) << "newest first";
   EXPECT_EQ(cells[1]->imagePath, Data(product + "1.png").string());
@@ -97,13 +105,14 @@ TEST_F(DollGalleryTest, ListsPicturesByProductNameAndSkipsWhatItCannotRead) {
   for (auto& line : h.log().Texts()) skipped += line.starts_with("Doll gallery: skipped ");
   EXPECT_EQ(skipped, 1);
 
-  // Nothing is decoded to open the list; the cells' small copies are made when first drawn and
-  // kept in the cache, where the next visit finds them.
-  EXPECT_FALSE(fs::exists(game::GalleryPictures::ThumbnailFolder()));
+  // Opening the list waits for no picture: the cells show their placeholders while their small
+  // copies are decoded in the background, which are then kept in the cache, where the next visit
+  // finds them.
+  for (auto* cell : cells) EXPECT_EQ(Shown(cell), nullptr);
+  Arrive(list);
   for (auto* cell : cells) {
-    const auto& thumb = cell->gameObject().GetComponent<eng::Image>()->sprite->texture();
-    EXPECT_FALSE(thumb->resident());
-    EXPECT_TRUE(thumb->Load());
+    ASSERT_NE(Shown(cell), nullptr);
+    EXPECT_TRUE(Shown(cell)->texture()->resident());
   }
   int kept = 0;
   for (auto& e : fs::directory_iterator(game::GalleryPictures::ThumbnailFolder()))
@@ -137,9 +146,12 @@ TEST_F(DollGalleryTest, EveryPictureOfAFullFolderIsListed) {
 
 TEST_F(DollGalleryTest, BigPicturesAreShownFromASmallCopyAndEnlargedInFull) {
   WritePicture(eng::AppInfo::ProductName() + "0.png", 1080, 1920);
-  auto cells = Cells(BuildGallery());
+  eng::GameObject* list = BuildGallery();
+  auto cells = Cells(list);
   ASSERT_EQ(cells.size(), 1u);
-  const auto& thumb = cells[0]->gameObject().GetComponent<eng::Image>()->sprite->texture();
+  Arrive(list);
+  ASSERT_NE(Shown(cells[0]), nullptr);
+  const auto& thumb = Shown(cells[0])->texture();
   EXPECT_LE(thumb->width(), game::GalleryPictures::kThumbWidth);
   EXPECT_LE(thumb->height(), game::GalleryPictures::kThumbHeight);
 
@@ -165,7 +177,7 @@ TEST_F(DollGalleryTest, DeletingRemovesTheFileAndTheCellClosesTheViewAndLeavesTh
   eng::GameObject* list = BuildGallery();
   auto cells = Cells(list);
   ASSERT_EQ(cells.size(), 2u);
-  for (auto* c : cells) c->gameObject().GetComponent<eng::Image>()->sprite->texture()->Load();  // drawn
+  Arrive(list);  // the small copies are made and kept
   // Each cell opens its own picture, and delete removes the one shown.
   cells[1]->Enhance();
   auto* enhanced = cells[1]->enhImg->GetComponent<game::EnhancedImage>();
@@ -188,6 +200,30 @@ TEST_F(DollGalleryTest, DeletingRemovesTheFileAndTheCellClosesTheViewAndLeavesTh
         << "its copy goes too";
   enhanced->DeletePic();  // gone already: nothing more happens
   EXPECT_EQ(Cells(BuildGallery()).size(), 1u);
+}
+
+// The first frame of the list shows every cell's placeholder; the thumbnails then arrive, each in
+// its own cell (the pictures differ in colour), and none is lost or swapped on the way.
+TEST_F(DollGalleryTest, CellsShowPlaceholdersFirstAndThenEachItsOwnPicture) {
+  const std::string product = eng::AppInfo::ProductName();
+  constexpr int kPictures = 12;
+  auto colour = [](int n) {
+    return eng::Color32{uint8_t(20 * n), uint8_t(250 - 20 * n), uint8_t(7 * n), 255};
+  };
+  for (int n = 0; n < kPictures; ++n) WritePicture(product + std::to_string(n) + ".png", 90, 160, colour(n));
+  eng::GameObject* list = BuildGallery();
+  auto cells = Cells(list);
+  ASSERT_EQ(cells.size(), size_t(kPictures));
+  // What the frame that opens the list draws: thumbnails are handed out only on later frames.
+  for (auto* cell : cells) EXPECT_EQ(Shown(cell), nullptr) << "the first frame waits for no thumbnail";
+  Arrive(list);
+  for (int i = 0; i < kPictures; ++i) {
+    ASSERT_NE(Shown(cells[size_t(i)]), nullptr) << "cell " << i;
+    const auto& thumb = Shown(cells[size_t(i)])->texture();
+    const eng::Color32 want = colour(kPictures - 1 - i);  // newest first
+    const eng::Color32 got = thumb->GetPixel(thumb->width() / 2, thumb->height() / 2);
+    EXPECT_EQ(std::tie(got.r, got.g, got.b, got.a), std::tie(want.r, want.g, want.b, want.a)) << "cell " << i;
+  }
 }
 
 TEST_F(DollGalleryTest, FilesAreJudgedBySizeAndHeaderBeforeTheyAreRead) {

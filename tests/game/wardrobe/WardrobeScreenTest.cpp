@@ -50,10 +50,10 @@ TEST_F(WardrobeScreenTest, BackActionOfALeftWardrobeDoesNothing) {
 
 TEST_F(WardrobeScreenTest, TabsStandInTableOrderAfterTheTemplate) {
   auto* parent = gm().categoryButtonTemplate->gameObject().parent();
-  ASSERT_EQ(parent->childCount(), 15);
-  EXPECT_EQ(parent->child(0), &gm().categoryButtonTemplate->gameObject());
   const auto& order = gm().CategoriesOrder();
-  for (int i = 0; i < 14; ++i)
+  ASSERT_EQ(parent->childCount(), static_cast<int>(order.size()) + 1);
+  EXPECT_EQ(parent->child(0), &gm().categoryButtonTemplate->gameObject());
+  for (int i = 0; i < static_cast<int>(order.size()); ++i)
     EXPECT_EQ(parent->child(i + 1)->GetComponent<game::CategoryButton>()->category->name, order[i]);
 }
 

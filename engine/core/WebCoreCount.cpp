@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "engine/render/CoreCount.hpp"
+#include "engine/core/CoreCount.hpp"
 
 namespace eng {
 

@@ -1,0 +1,128 @@
+#include "game/model/Looks.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Log.hpp"
+#include "engine/storage/SettingsStore.hpp"
+#include "game/model/Catalogue.hpp"
+#include "game/model/Outfit.hpp"
+#include "game/model/Unlocks.hpp"
+
+namespace game {
+namespace {
+
+const eng::TableLayout& Layout() {
+  static const eng::TableLayout layout{Looks::kTable, {"girl", "items", "thumbnail"}};
+  return layout;
+}
+
+const std::string* Text(const eng::TableRow& row, const char* column) {
+  const auto cell = row.find(column);
+  return cell == row.end() ? nullptr : std::get_if<std::string>(&cell->second);
+}
+
+// The items column: the ids, separated by spaces.
+std::string JoinIds(const std::map<std::string, std::string>& items) {
+  std::string text;
+  for (const auto& entry : items) text += (text.empty() ? "" : " ") + entry.second;
+  return text;
+}
+
+bool ReadLook(long long id, const eng::TableRow& row, Look& out, std::string& why) {
+  const std::string* girl = Text(row, "girl");
+  const std::string* items = Text(row, "items");
+  const std::string* thumbnail = Text(row, "thumbnail");
+  if (!girl || !items) {
+    why = !girl ? "no girl" : "no items";
+    return false;
+  }
+  out = Look{id, *girl, {}, thumbnail ? *thumbnail : ""};
+  std::istringstream ids(*items);
+  for (std::string item; ids >> item;) {
+    const std::string layer = Looks::LayerOf(item);
+    if (layer.empty() || out.items.count(layer)) {
+      why = "item '" + item + "' " + (layer.empty() ? "has no category" : "shares its layer");
+      return false;
+    }
+    out.items[layer] = item;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Looks::LayerOf(const std::string& id) {
+  const size_t cut = id.rfind('_');
+  return cut == std::string::npos || cut == 0 ? "" : id.substr(0, cut);
+}
+
+void Looks::Load(eng::SettingsStore& store) {
+  looks_.clear();
+  loaded_ = true;
+  store.OpenTable(Layout());
+  const eng::TableRows& rows = store.Rows(kTable);
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    Look look;
+    std::string why;
+    if (ReadLook(it->first, it->second, look, why)) {
+      looks_.push_back(std::move(look));
+    } else {
+      eng::Log::Warning("Look " + std::to_string(it->first) + " skipped: " + why);
+    }
+  }
+}
+
+const Look* Looks::Find(long long id) const {
+  for (const Look& look : looks_)
+    if (look.id == id) return &look;
+  return nullptr;
+}
+
+const Look& Looks::Keep(eng::SettingsStore& store, const std::string& girl,
+                        const std::map<std::string, std::string>& worn, const std::string& thumbnail,
+                        long long nowMs) {
+  store.OpenTable(Layout());
+  long long id = nowMs;
+  const eng::TableRows& rows = store.Rows(kTable);
+  if (!rows.empty()) id = std::max(id, rows.rbegin()->first + 1);  // newest keeps the largest id
+  Look look{id, girl, {}, thumbnail};
+  for (const auto& [layer, item] : worn)
+    if (!item.empty() && LayerOf(item) == layer) look.items[layer] = item;
+  store.PutRow(kTable, id, {{"girl", girl}, {"items", JoinIds(look.items)}, {"thumbnail", thumbnail}});
+  looks_.insert(looks_.begin(), std::move(look));
+  changed.Invoke();
+  return looks_.front();
+}
+
+bool Looks::Delete(eng::SettingsStore& store, long long id) {
+  const auto it = std::find_if(looks_.begin(), looks_.end(), [id](const Look& l) { return l.id == id; });
+  if (it == looks_.end()) return false;
+  looks_.erase(it);
+  store.DeleteRow(kTable, id);
+  changed.Invoke();
+  return true;
+}
+
+Looks::Worn Looks::Wear(const Look& look, Outfit& outfit, const Catalogue& catalogue, const Unlocks& unlocks,
+                        long long frame) {
+  Worn result;
+  std::map<std::string, std::string> target;
+  for (const std::string& layer : catalogue.layerOrder) target[layer] = "";
+  for (const auto& [layer, id] : look.items) {
+    const bool known =
+        target.count(layer) &&
+        std::find(catalogue.itemNames.begin(), catalogue.itemNames.end(), id) != catalogue.itemNames.end();
+    if (known && unlocks.IsStored(id)) {
+      target[layer] = id;
+    } else {
+      result.leftOut.push_back(id);
+      if (layer == "hair") target.erase(layer);
+    }
+  }
+  if (!look.items.count("hair")) target.erase("hair");
+  outfit.WearAll(target, frame);
+  return result;
+}
+
+}  // namespace game
