@@ -41,6 +41,8 @@
 #include "game/kit/TimeCounter.hpp"
 #include "game/kit/UIEffects.hpp"
 #include "game/kit/UIZoomImage.hpp"
+#include "game/looks/KeepLook.hpp"
+#include "game/looks/LooksPanel.hpp"
 #include "game/map/Building.hpp"
 #include "game/map/EnterBuilding.hpp"
 #include "game/map/GirlWobble.hpp"
@@ -96,6 +98,7 @@ void RegisterGameTypes() {
   eng::RegisterTypes<ShareManager, PhotoNotice, BackButtonFinalFrame, ImageTrimmer, GetDollGalleryImages,
                      DollGalleryTemplateReferences, DollGalleryEnhanceImage, EnhancedImage,
                      DollGalleryShare>();
+  eng::RegisterTypes<KeepLook, LooksPanel>();
   eng::RegisterTypes<SpotMarks, MissMark, MissedDifferences, LossReveal, KeyboardShortcuts>();
   RegisterWardrobeDevCommands();
 }

@@ -40,7 +40,7 @@ class GetDollGalleryImages : public eng::Component {
   eng::Ref<eng::GameObject> imgPref;  // the cell template
   eng::Ref<eng::GameObject> childTo;  // the list content
   // Shown in the list while it has no photo.
-  std::string emptyText = "No photos yet!\nDress up a girl and tap the camera to take one.";
+  std::string emptyText = "No photos yet!\nDress up a girl and tap\nthe camera to take one.";
   // Room below the last row (canvas units, as the content's grid padding), so that the last row
   // scrolls up clear of the ad banner at the bottom of the screen.
   int bottomPadding = 130;

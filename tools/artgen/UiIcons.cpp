@@ -145,7 +145,8 @@ const std::map<std::string, Icon>& Icons() {
        [](const Painter& p, Rgb ink) {
          p.Draw(RoundRect(-30, -46, 64, 80, 10), Darker(ink, 0.2), kFlat);
          p.Draw(RoundRect(-40, -34, 64, 80, 10), ink, kFlat);
-         p.Draw(Polygon{{-14, -20}, {0, -20}, {4, -8}, {14, 30}, {-30, 30}, {-18, -8}}, Hex("#FF9DC4"), kFlat);
+         p.Draw(Polygon{{-14, -20}, {0, -20}, {4, -8}, {14, 30}, {-30, 30}, {-18, -8}}, Hex("#FF9DC4"),
+                kFlat);
          p.Draw(Heart({22, -30}, 14), Hex("#FF7FAE"), kFlat);
        }},
       {"take_off_all",

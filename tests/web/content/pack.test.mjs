@@ -155,13 +155,19 @@ describe('the menu set', () => {
       await runGame(content, ['--scene', '0', '--window', '1080x1920', '--script', script, '--frames', '600']);
     }
     // Quantised art moves the anti-aliased edges by a few levels; a change anyone could see
-    // moves whole areas, or edges by much more.
-    await run(pixels, ['same', shot('packed'), shot('original'), '32']);
-    const off = await run(pixels, ['same', shot('packed'), shot('original'), '4']).then(
-      () => 0,
-      (e) => Number(/^(\d+) of/.exec(e.stdout)?.[1]),
-    );
-    assert.ok(off < 1920 * 1080 * 0.001, `${off} pixels differ by more than 4 levels`);
+    // moves whole areas, or edges by much more. Art drawn at under half its size is averaged
+    // from its half-size copy, where a palette's step can land on a single pixel of a small
+    // detail (an eye's highlight): a few such pixels in a frame are not a visible change.
+    const differing = (levels) =>
+      run(pixels, ['same', shot('packed'), shot('original'), String(levels)]).then(
+        () => 0,
+        (e) => Number(/^(\d+) of/.exec(e.stdout)?.[1]),
+      );
+    const far = await differing(32);
+    assert.ok(far < 1920 * 1080 * 0.0001, `${far} pixels differ by more than 32 levels`);
+    // The girl chooser's eight dolls drawn at a third of their size are mostly such details.
+    const off = await differing(4);
+    assert.ok(off < 1920 * 1080 * 0.005, `${off} pixels differ by more than 4 levels`);
   });
 });
 
