@@ -29,9 +29,11 @@ using Look = game::SpotMarks::Look;
 
 constexpr const char* kScreen = "Canvas/FindDiff/Screen/";
 
-class FindDiffMarksTest : public GameSceneFixture {
+// From the map into a puzzle, as a player gets there: the map's mini-game button, then Play.
+class PuzzleFixture : public GameSceneFixture {
  protected:
-  void SetUp() override {
+  using GameSceneFixture::GameSceneFixture;
+  void StartAPuzzle() {
     eng::Log::SetConsole(false);
     StartOnMap();
     Tap("Map/UI/MiniGameButton");
@@ -39,6 +41,11 @@ class FindDiffMarksTest : public GameSceneFixture {
     Tap(std::string(kScreen) + "StartScreen/Panel/PlayButton");
     h.Step(2);
   }
+};
+
+class FindDiffMarksTest : public PuzzleFixture {
+ protected:
+  void SetUp() override { StartAPuzzle(); }
 
   FindDiffManager& fd() { return *FindDiffManager::inst; }
   eng::GameObject* Top() { return fd().topObj->GetComponent<eng::ScrollRect>()->content.get(); }
@@ -219,18 +226,13 @@ namespace game_test {
 namespace {
 
 // A landscape screen (the game screen a window wider than tall would give it).
-class FindDiffLandscapeTest : public GameSceneFixture {
+class FindDiffLandscapeTest : public PuzzleFixture {
  protected:
-  FindDiffLandscapeTest() : GameSceneFixture(1280, 720) {}
+  FindDiffLandscapeTest() : PuzzleFixture(1280, 720) {}
 };
 
 TEST_F(FindDiffLandscapeTest, ThePicturesStandSideBySideAsLargeAsTheScreenAllows) {
-  eng::Log::SetConsole(false);
-  StartOnMap();
-  Tap("Map/UI/MiniGameButton");
-  h.Step(2);
-  Tap(std::string(kScreen) + "StartScreen/Panel/PlayButton");
-  h.Step(2);
+  StartAPuzzle();
   FindDiffManager& fd = *FindDiffManager::inst;
   const eng::Rect top = fd.topObj->transform().worldRect();
   const eng::Rect bottom = engine().Find(std::string(kScreen) + "BottomView")->transform().worldRect();
