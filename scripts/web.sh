@@ -4,6 +4,7 @@
 # (build-web/third_party), builds the wasm game (cmake --preset web, build-web/) and puts the
 # site together in build-web/site/ (index.html beside everything it loads). Then serves it on
 # http://localhost:8000/ (PORT to change it), unless --build-only is given.
+# WT_NATIVE_BUILD and WT_WEB_BUILD choose other build folders (several builds side by side).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,21 +24,23 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # The content is made by the native build's art generator; the native game traces which files
 # each scene reads.
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target wardrobe-town content_art content_scenes content_icon
+native=${WT_NATIVE_BUILD:-build}
+web=${WT_WEB_BUILD:-build-web}
+cmake --preset default -B "$native" >/dev/null
+cmake --build "$native" -j "$jobs" --target wardrobe-town content_art content_scenes content_icon
 
-bash scripts/web-third-party.sh build-web/third_party
-cmake --preset web >/dev/null
-cmake --build --preset web -j "$jobs"
+bash scripts/web-third-party.sh "$web/third_party"
+cmake --preset web -B "$web" >/dev/null
+cmake --build "$web" -j "$jobs"
 
-site=build-web/site
+site=$web/site
 rm -rf "$site"
 mkdir -p "$site"
 cp web/index.html web/app.js web/page.css "$site/"
-cp build-web/app/web/wardrobe-town.js build-web/app/web/wardrobe-town.wasm "$site/"
+cp "$web/app/web/wardrobe-town.js" "$web/app/web/wardrobe-town.wasm" "$site/"
 # The content (per scene, the art made smaller), its manifest, the icons, the web app manifest,
 # the content loader and the service worker for this build.
-node tools/web/pack-content.mjs --native-build build --site "$site" --cache build-web/pack-cache
+node tools/web/pack-content.mjs --native-build "$native" --site "$site" --cache "$web/pack-cache"
 echo "The site is in $site"
 
 if [ "$build_only" = 1 ]; then
