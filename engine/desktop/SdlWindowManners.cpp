@@ -25,15 +25,19 @@ bool IsMine(SDL_Window* window, const SDL_Event& e) {
   return e.type == SDL_WINDOWEVENT && SDL_GetWindowFromID(e.window.windowID) == window;
 }
 
-// Whether some display shows the window's title bar area at (x, y).
-bool OnSomeDisplay(int x, int y, int w) {
+// The usable area of the display that shows the window's title bar area at (x, y), if one does.
+bool DisplayUnder(int x, int y, int w, SDL_Rect& out) {
   const int n = SDL_GetNumVideoDisplays();
   for (int i = 0; i < n; ++i) {
     SDL_Rect r;
     if (SDL_GetDisplayBounds(i, &r) != 0) continue;
     // The top edge's middle, where the player would grab it.
     const SDL_Point p{x + w / 2, y + 8};
-    if (SDL_PointInRect(&p, &r)) return true;
+    if (!SDL_PointInRect(&p, &r)) continue;
+    // Without the panels and docks where the desktop says where they are.
+    SDL_Rect usable;
+    out = SDL_GetDisplayUsableBounds(i, &usable) == 0 && usable.w > 0 && usable.h > 0 ? usable : r;
+    return true;
   }
   return false;
 }
@@ -48,6 +52,13 @@ SdlWindowManners::SdlWindowManners(Engine& engine, SDL_Window* window) : engine_
 SdlWindowManners::~SdlWindowManners() {
   SDL_SetEventFilter(nullptr, nullptr);
   if (soundsPaused_) ResumeSounds();
+}
+
+SDL_Point SdlWindowManners::FitOnDisplay(SDL_Point at, SDL_Point size, const SDL_Rect& bounds) {
+  auto fit = [](int pos, int side, int start, int length) {
+    return std::max(start, std::min(pos, start + length - side));
+  };
+  return {fit(at.x, size.x, bounds.x, bounds.w), fit(at.y, size.y, bounds.y, bounds.h)};
 }
 
 bool SdlWindowManners::IsFullscreenKey(const SDL_Event& e) {
@@ -165,7 +176,10 @@ void SdlWindowManners::Restore(const SettingsStore& store, bool keepSize) {
   if (!keepSize) SDL_SetWindowSize(window_, p.width, p.height);
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  if (p.placed && OnSomeDisplay(p.x, p.y, w)) SDL_SetWindowPosition(window_, p.x, p.y);
+  if (SDL_Rect display; p.placed && DisplayUnder(p.x, p.y, w, display)) {
+    const SDL_Point at = FitOnDisplay({p.x, p.y}, {w, h}, display);
+    SDL_SetWindowPosition(window_, at.x, at.y);
+  }
   if (p.fullscreen && !keepSize) toggleWanted_ = !fullscreen();
 }
 

@@ -14,6 +14,8 @@
 // in Apply, called once a frame after the events were read.
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <vector>
 
 #include "engine/core/Ref.hpp"
@@ -59,6 +61,11 @@ class SdlWindowManners {
   static void Write(SettingsStore& store, const WindowPlacement& p);
   // F11, or Enter / keypad Enter with Alt and no other modifier, going down (no repeat).
   static bool IsFullscreenKey(const SDL_Event& e);
+  // Where a window of `size` kept at `at` goes on a display of `bounds`: where it was if it fits
+  // there, otherwise moved in just far enough to be seen whole (its top-left corner first when
+  // it is larger than the display), so a window kept at the bottom of the screen and opened larger
+  // does not hang off it.
+  static SDL_Point FitOnDisplay(SDL_Point at, SDL_Point size, const SDL_Rect& bounds);
 
  private:
   static int Filter(void* self, SDL_Event* e);

@@ -74,6 +74,25 @@ TEST(WindowManners, ThePlaceIsKeptAndABadOneIsNotUsed) {
   }
 }
 
+TEST(WindowManners, AKeptPlaceThatWouldHangOffTheDisplayMovesInJustEnough) {
+  const SDL_Rect display{0, 0, 1400, 2000};
+  const struct {
+    SDL_Point at, size, expected;
+  } rows[] = {
+      {{430, 520}, {540, 960}, {430, 520}},   // fits: where it was
+      {{430, 520}, {1080, 1920}, {320, 80}},  // opened larger: moved in
+      {{-50, -10}, {540, 960}, {0, 0}},       // above and left of the display
+      {{100, 100}, {1600, 2200}, {0, 0}},     // larger than the display: its corner shown
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.size.x) + "x" + std::to_string(r.size.y));
+    const SDL_Point got = SdlWindowManners::FitOnDisplay(r.at, r.size, display);
+    EXPECT_EQ(glm::ivec2(got.x, got.y), glm::ivec2(r.expected.x, r.expected.y));
+  }
+  const SDL_Point second = SdlWindowManners::FitOnDisplay({3000, 900}, {540, 960}, {1920, 0, 1280, 1024});
+  EXPECT_EQ(glm::ivec2(second.x, second.y), glm::ivec2(2660, 64)) << "a display right of the first";
+}
+
 class WindowMannersWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
