@@ -9,20 +9,17 @@
 #include "app/ScriptRunner.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Resources.hpp"
-#include "engine/audio/AudioDevice.hpp"
 #include "engine/audio/DeferredAudioDevice.hpp"
-#include "engine/audio/NullAudioDevice.hpp"
-#include "engine/audio/SdlMixerAudioDevice.hpp"
 #include "engine/core/AppInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
 #include "engine/desktop/DesktopLoop.hpp"
 #include "engine/desktop/SdlAudioHold.hpp"
 #include "engine/desktop/SdlDesktop.hpp"
 #include "engine/desktop/SdlWindowManners.hpp"
 #include "engine/render/DrawSystem.hpp"
 #include "engine/render/Letterbox.hpp"
+#include "engine/render/ScreenShape.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
 #include "engine/scene_io/SceneFile.hpp"
@@ -31,12 +28,9 @@
 #include "game/GameTypes.hpp"
 #include "game/SceneTable.hpp"
 
-#include "platform/address/DesktopAddressOpener.hpp"
 #include "platform/files/LeftoverWrites.hpp"
-#include "platform/gallery/DesktopPhotoGallery.hpp"
 #include "platform/launch/DevCommands.hpp"
 #include "platform/launch/LaunchOptions.hpp"
-#include "platform/share/DesktopShareSheet.hpp"
 
 namespace app {
 
@@ -56,8 +50,6 @@ App::App(AppOptions options, std::filesystem::path executable)
 
 App::~App() {
   runtime_.reset();
-  eng::ServiceSlot<platform::AddressOpener>::Reset();
-  eng::ServiceSlot<platform::ShareSheet>::Reset();
 }
 
 int App::Prepare() {
@@ -107,7 +99,7 @@ bool App::ClaimDataFolder() {
 void App::RunDevCommands() const {
   for (const std::string& label : options_.devCommands) {
     eng::Log::Info("Development command: " + label);
-    platform::DevCommands::Run(label);
+    platform::DevCommands::Run(label, runtime_->engine());
   }
 }
 
@@ -119,9 +111,8 @@ int App::Run() {
   contentRoot_ = eng::FindContentRoot(executable_);
   if (!GameRuntime::ContentPresent(contentRoot_)) return kExitFailure;
   if (!ClaimDataFolder()) return kExitFailure;
-  // Saving into the photo gallery only writes into the pictures folder (--pictures-dir in tests).
-  runtime_ = std::make_unique<GameRuntime>(contentRoot_, options_.seed,
-                                           std::make_shared<platform::DesktopPhotoGallery>());
+  // The device services of a window, or of a headless run (see app/Services.hpp).
+  runtime_ = std::make_unique<GameRuntime>(contentRoot_, options_.seed, ServiceOptions{options_.headless});
   eng::Engine& engine = runtime_->engine();
   eng::SettingsStore* store = &runtime_->store();
 
@@ -130,7 +121,7 @@ int App::Run() {
   std::unique_ptr<eng::SdlDesktop> desktop;
   // Minimum size, fullscreen, the kept place; declared after the window, so it goes first.
   std::unique_ptr<eng::SdlWindowManners> manners;
-  std::shared_ptr<eng::DeferredAudioDevice> deferredAudio;
+  const std::shared_ptr<eng::DeferredAudioDevice>& deferredAudio = runtime_->services().windowAudio();
   eng::DrawSystem& draw = engine.Service<eng::DrawSystem>();
   std::unique_ptr<ScriptRunner> runner;
   bool firstPictureShown = false;  // a first frame drawn while the window opened is on screen already
@@ -148,20 +139,15 @@ int App::Run() {
   loopOptions.maxFrames = options_.frames;
   loopOptions.fixedDt = options_.fixedDt;
   if (options_.headless) {
-    eng::AudioDevice::Install(std::make_shared<eng::NullAudioDevice>());
     // Laid out as a window of that size would be: the game screen is the letterboxed
-    // rectangle of the canvas shape, so headless pictures show what a player sees.
-    const eng::Viewport screen = eng::FitViewport(options_.windowWidth, options_.windowHeight);
-    memoryDevice = std::make_unique<eng::SoftwareDrawDevice>(screen.width, screen.height);
-    engine.SetScreenSize(screen.width, screen.height);
+    // rectangle of the canvas shape, or the whole window while a scene asks for it (ScreenShape),
+    // so headless pictures show what a player sees.
+    engine.Service<eng::ScreenShape>().FollowFixedWindow(options_.windowWidth, options_.windowHeight);
+    memoryDevice = std::make_unique<eng::SoftwareDrawDevice>(engine.screen().width, engine.screen().height);
     if (!loopOptions.fixedDt) loopOptions.fixedDt = 1.0f / 60.0f;
     loopOptions.targetFps = 0;  // as fast as the machine goes
     loadStartScene();
   } else {
-    // The sound device opens once the first frame is on screen (it may take a while to reach);
-    // until then the start scene's sounds wait in a stand-in.
-    deferredAudio = std::make_shared<eng::DeferredAudioDevice>();
-    eng::AudioDevice::Install(deferredAudio);
     eng::WindowOptions w;
     w.width = options_.windowWidth;
     w.height = options_.windowHeight;
@@ -174,14 +160,10 @@ int App::Run() {
     }
     const std::filesystem::path icon = contentRoot_ / kIconFile;
     if (std::filesystem::exists(icon)) w.icon = eng::DecodeImageFile(icon);
-    // Addresses open in the desktop's apps; a headless run has no one to show them to, so there
-    // it has no opener or share sheet, and an address or a share request is only logged.
-    eng::ServiceSlot<platform::AddressOpener>::Set(std::make_shared<platform::DesktopAddressOpener>());
-    eng::ServiceSlot<platform::ShareSheet>::Set(std::make_shared<platform::DesktopShareSheet>());
     // Making the window takes most of start-up; meanwhile the start scene is loaded and the art
     // of its first frame decoded, laid out for the screen the window is asked for (the desktop
     // sets the size it got).
-    const eng::Viewport screen = eng::FitViewport(w.width, w.height);
+    const eng::Viewport screen = engine.Service<eng::ScreenShape>().Fit(w.width, w.height);
     engine.SetScreenSize(screen.width, screen.height);
     std::string error;
     // The first frame is then drawn too, into the window's own device, and shown as soon as the
@@ -210,7 +192,6 @@ int App::Run() {
     }
     if (!desktop) {
       eng::Log::Error(error + " (run with --headless on a machine without a display)");
-      eng::AudioDevice::Install(nullptr);
       return kExitFailure;
     }
     manners = std::make_unique<eng::SdlWindowManners>(engine, desktop->window().window());
@@ -229,7 +210,6 @@ int App::Run() {
     draw.SetDevice(nullptr);
     manners.reset();
     desktop.reset();
-    eng::AudioDevice::Install(nullptr);
     return kExitFailure;
   }
 
@@ -288,7 +268,6 @@ int App::Run() {
   draw.SetDevice(nullptr);
   manners.reset();
   desktop.reset();
-  eng::AudioDevice::Install(nullptr);
   runtime_.reset();
   return code;
 }

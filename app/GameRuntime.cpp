@@ -3,8 +3,6 @@
 #include "engine/assets/Resources.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
-#include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -13,7 +11,6 @@
 #include "game/keyboard/KeyboardShortcuts.hpp"
 #include "game/model/GameModel.hpp"
 #include "platform/ads/SimulatedAdNetwork.hpp"
-#include "platform/gallery/PhotoGallery.hpp"
 #include "platform/launch/LaunchOptions.hpp"
 
 namespace app {
@@ -32,10 +29,11 @@ bool GameRuntime::ContentPresent(const std::filesystem::path& contentRoot) {
 }
 
 GameRuntime::GameRuntime(const std::filesystem::path& contentRoot, std::optional<uint64_t> seed,
-                         std::shared_ptr<platform::PhotoGallery> gallery) {
+                         const ServiceOptions& services) {
   eng::Resources::SetRoot(contentRoot);
   store_ = eng::SettingsStore::Open(eng::SettingsStore::DefaultFile());
-  eng::Prefs::Install(store_.get());
+  devices_ = std::make_unique<Services>(services);
+  devices_->AddUnowned<eng::SettingsStore>(*store_);
 
   engine_ = std::make_unique<eng::Engine>();
   eng::Engine& engine = *engine_;
@@ -49,9 +47,9 @@ GameRuntime::GameRuntime(const std::filesystem::path& contentRoot, std::optional
   game::Model(engine);                     // the player's state, for the whole run
   game::InstallKeyboardShortcuts(engine);  // Ctrl+Z, C, M, Ctrl+Q; the focus ring is the UI's
   // The ad network draws through the engine, so it goes before the engine does.
-  eng::ServiceSlot<platform::AdNetwork>::Set(std::make_shared<platform::SimulatedAdNetwork>(
+  engineServices_ = std::make_unique<Services>();
+  engineServices_->Add<platform::AdNetwork>(std::make_shared<platform::SimulatedAdNetwork>(
       engine, platform::LaunchOptions::adsMode(), game::Ads::Placements()));
-  eng::ServiceSlot<platform::PhotoGallery>::Set(std::move(gallery));
   engine.sceneLoaded.Add([](int n) { eng::Log::Info("Scene " + std::to_string(n) + " loaded"); });
 }
 
@@ -63,11 +61,10 @@ bool GameRuntime::Busy() const {
 }
 
 GameRuntime::~GameRuntime() {
-  eng::ServiceSlot<platform::AdNetwork>::Reset();
+  engineServices_.reset();
   engine_.reset();
   store_->Commit();
-  eng::ServiceSlot<platform::PhotoGallery>::Reset();
-  eng::Prefs::Install(nullptr);
+  devices_.reset();
 }
 
 }  // namespace app

@@ -71,7 +71,7 @@ std::string ScriptMonkeyChecks::CheckBalance() {
 
 std::string ScriptMonkeyChecks::CheckShownBalances(int stored) {
   const std::string atRest = " at rest (the stored balance is " + std::to_string(stored) + ")";
-  game::GameManager* gm = game::GameManager::inst.get();
+  game::GameManager* gm = game::GameManager::Of(engine_);
   if (gm && gm->isActiveAndEnabled() && ShownBefore(*gm)) {
     if (gm->currentMoney != stored)
       return "the wardrobe counts with " + std::to_string(gm->currentMoney) + " coins" + atRest;
@@ -88,7 +88,7 @@ std::string ScriptMonkeyChecks::CheckShownBalances(int stored) {
 }
 
 std::string ScriptMonkeyChecks::CheckBackKey() const {
-  game::BackButtonManager* back = game::BackButtonManager::inst.get();
+  game::BackButtonManager* back = game::BackButtonManager::Of(engine_);
   if (!back) return "there is no back key dispatcher";
   if (!back->action) return "the back key has no action";
   return {};

@@ -48,7 +48,7 @@ std::optional<glm::vec2> ScriptRunner::ScreenPointOfObject(eng::Engine& engine, 
   glm::vec2 p;
   if (g->transform().isRect() && eng::Canvas::RootCanvasOf(*g)) {
     p = g->transform().worldRect().center();  // canvas units are screen pixels
-  } else if (eng::Camera* cam = eng::Camera::main()) {
+  } else if (eng::Camera* cam = eng::Camera::main(engine)) {
     p = glm::vec2(cam->WorldToScreenPoint(g->transform().position()));
   } else {
     reason = "no camera shows the world object '" + path + "'";

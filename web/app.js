@@ -132,19 +132,37 @@
     return controlled;
   }
 
-  // ---- layout: the largest 9:16 rectangle of device pixels, centred ------------------------
-  // The same rule as the desktop window's letterbox, so a page and a window of the same size in
-  // device pixels show the same picture.
-  function fit(w, h) {
+  // ---- layout: the game screen in device pixels, centred ---------------------------------
+  // The same rule as the desktop window's (FitScreen, engine/render/Letterbox.cpp), so a page and
+  // a window of the same size in device pixels show the same picture: the largest 9:16
+  // rectangle, or, while the game asks for the whole page (screenFill, handed over by
+  // web/lib/canvas.js) and the page is wider than tall, all of it, kept between the narrowest and
+  // widest aspects the game's layout holds up at.
+  var screenFill = null; // { min, max } (width / height) while the game asks for the whole page
+  // The centred rectangle of aspect aw : ah inside w x h; an aspect of 0 is the whole area.
+  function fitAspect(w, h, aw, ah) {
     w = Math.max(w, 1);
     h = Math.max(h, 1);
     var vw = w;
     var vh = h;
-    if (w * CANVAS_H > h * CANVAS_W) vw = Math.floor((h * CANVAS_W + CANVAS_H / 2) / CANVAS_H);
-    else vh = Math.floor((w * CANVAS_H + CANVAS_W / 2) / CANVAS_W);
+    if (aw > 0 && ah > 0) {
+      if (w * ah > h * aw) vw = Math.floor((h * aw + Math.floor(ah / 2)) / ah);
+      else vh = Math.floor((w * ah + Math.floor(aw / 2)) / aw);
+    }
     vw = Math.min(Math.max(vw, 1), w);
     vh = Math.min(Math.max(vh, 1), h);
     return { x: Math.floor((w - vw) / 2), y: Math.floor((h - vh) / 2), w: vw, h: vh };
+  }
+  function fit(w, h) {
+    if (!screenFill || w <= h) return fitAspect(w, h, CANVAS_W, CANVAS_H);
+    var one = 10000; // aspects as whole-number ratios, as the game's own rule has them
+    var ratio = function (a) {
+      return Math.round(Math.min(Math.max(a, 1e-4), 1e4) * one);
+    };
+    var aspect = w / h;
+    if (screenFill.max > 0 && aspect > screenFill.max) return fitAspect(w, h, ratio(screenFill.max), one);
+    if (screenFill.min > 0 && aspect < screenFill.min) return fitAspect(w, h, ratio(screenFill.min), one);
+    return fitAspect(w, h, 0, 0);
   }
   function layout() {
     var dpr = window.devicePixelRatio || 1;
@@ -318,6 +336,12 @@
 
   window.Module = {
     canvas: canvas,
+    // The game screen's shape, asked by the game at the start of a frame (web/lib/canvas.js):
+    // the canvas is laid out for it before that frame reads the canvas's size.
+    wtScreenShape: function (shape) {
+      screenFill = shape;
+      layout();
+    },
     print: log,
     printErr: log,
     preRun: [

@@ -2,20 +2,16 @@
 
 #include <emscripten/emscripten.h>
 
-#include "engine/audio/AudioDevice.hpp"
 #include "engine/core/AppInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
 #include "engine/render/DrawSystem.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
 #include "engine/storage/SettingsStore.hpp"
+#include "engine/web/WebFrameLoop.hpp"
 #include "game/GameTypes.hpp"
 #include "game/SceneTable.hpp"
-#include "platform/address/WebAddressOpener.hpp"
 #include "platform/files/LeftoverWrites.hpp"
-#include "platform/gallery/WebPhotoGallery.hpp"
-#include "platform/share/WebShareSheet.hpp"
 
 extern "C" {
 // web/lib/page.js
@@ -46,11 +42,8 @@ std::unique_ptr<WebApp> WebApp::Start() {
   platform::RemoveLeftoverWrites();
 
   std::unique_ptr<WebApp> app(new WebApp());
-  eng::AudioDevice::Install(eng::OpenAudioDeviceOrNull());  // Web Audio, started by the first tap
-  eng::ServiceSlot<platform::AddressOpener>::Set(std::make_shared<platform::WebAddressOpener>());
-  eng::ServiceSlot<platform::ShareSheet>::Set(std::make_shared<platform::WebShareSheet>());
-  app->runtime_ = std::make_unique<GameRuntime>(kContentRoot, std::nullopt,
-                                                std::make_shared<platform::WebPhotoGallery>());
+  // The browser's device services: app/web/WebServices.cpp.
+  app->runtime_ = std::make_unique<GameRuntime>(kContentRoot, std::nullopt, ServiceOptions{});
   eng::Engine& engine = app->engine();
   // A scene is loaded once its content has arrived; meanwhile the page shows how far it is.
   engine.SetSceneReadiness([](int number) {
@@ -71,6 +64,10 @@ std::unique_ptr<WebApp> WebApp::Start() {
     a->FitScreen();
     a->input_.Drain(a->engine());
   });
+  // A frame that changed nothing is not copied to the canvas; after a few such frames, while
+  // nothing timed is under way, the page's loop rests until input comes or 0.1 s has passed.
+  app->step_->SetChangeCheck([a = app.get()] { return a->device_->HasUnshownDamage(); });
+  eng::WebFrameLoop::SetRestCheck([a = app.get()] { return a->step_->settled() && !a->runtime_->Busy(); });
   app->step_->SetPresent([a = app.get()] {
     a->canvas_.Present(*a->device_);
     if (a->step_->framesRun() == 0) wt_page_first_frame();
@@ -81,9 +78,6 @@ std::unique_ptr<WebApp> WebApp::Start() {
 WebApp::~WebApp() {
   if (runtime_) runtime_->engine().Service<eng::DrawSystem>().SetDevice(nullptr);
   runtime_.reset();
-  eng::AudioDevice::Install(nullptr);
-  eng::ServiceSlot<platform::AddressOpener>::Reset();
-  eng::ServiceSlot<platform::ShareSheet>::Reset();
 }
 
 void WebApp::FitScreen() {

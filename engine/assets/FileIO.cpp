@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 
 namespace eng {
 
@@ -41,7 +41,7 @@ struct FdCloser {
 
 // The errno a test wants `step` to fail with, or 0.
 int InjectedFault(FileStep step, const std::filesystem::path& target) {
-  FileFaults* faults = ServiceSlot<FileFaults>::Get();
+  FileFaults* faults = Devices().Get<FileFaults>();
   return faults ? faults->Inject(step, target) : 0;
 }
 

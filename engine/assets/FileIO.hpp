@@ -56,7 +56,7 @@ int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 enum class FileStep { Create, Write, Sync, Close, Rename };
 inline constexpr size_t kFileWriteChunk = 65536;
 
-// Fault injection for tests: while a FileFaults is set in eng::ServiceSlot<FileFaults>, every step
+// Fault injection for tests: while a FileFaults is set in eng::Devices(), every step
 // of WriteFileAtomically asks it first, and fails with the errno it returns as if the disk had
 // (ENOSPC for a full disk, EIO for a broken one, EACCES or EXDEV for a refused rename). The game
 // never sets one.

@@ -3,17 +3,17 @@
 #include <atomic>
 
 #include "engine/audio/NullAudioDevice.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 
 namespace eng {
 
 void AudioDevice::Install(std::shared_ptr<AudioDevice> device) {
-  ServiceSlot<AudioDevice>::Set(std::move(device));
+  Devices().Set<AudioDevice>(std::move(device));
 }
 
 AudioDevice& AudioDevice::Current() {
   static NullAudioDevice silent;
-  AudioDevice* device = ServiceSlot<AudioDevice>::Get();
+  AudioDevice* device = Devices().Get<AudioDevice>();
   return device ? *device : silent;
 }
 

@@ -21,8 +21,7 @@ Engine::~Engine() {
   for (auto& r : roots_) MarkDestroyed(*r);
   roots_.clear();
   // Services go last-made first, after the scene they may refer to.
-  services_.clear();
-  while (!serviceOrder_.empty()) serviceOrder_.pop_back();
+  services_.Clear();
   if (g_current == this) g_current = previous_;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scheduler.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 
 namespace eng {
 
@@ -52,7 +53,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The engine most recently created and still alive (for code without a component at hand).
+  // The engine most recently created and still alive. Only for the few callers that truly have no
+  // engine at hand (see "Services" in docs/architecture.md); a component has engine().
   static Engine& Current();
   static Engine* CurrentOrNull();
 
@@ -147,21 +149,18 @@ class Engine {
   int componentCount() const { return componentCount_; }
 
   // One shared instance of T per engine, made on first use (systems of other modules keep
-  // their state here: tween runner, tap routing, template cache...). Freed with the engine.
+  // their state here: tween runner, tap routing, template cache, the scene singletons...).
+  // Freed with the engine, after its scene, newest first.
   template <class T>
   T& Service() {
-    auto& slot = services_[std::type_index(typeid(T))];
-    if (!slot) {
-      auto p = std::make_shared<T>(*this);
-      slot = p;
-      serviceOrder_.push_back(p);
-    }
-    return *static_cast<T*>(slot.get());
+    if (T* made = services_.Get<T>()) return *made;
+    auto made = std::make_shared<T>(*this);
+    services_.Set<T>(made);
+    return *made;
   }
   template <class T>
   T* FindService() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return services_.Get<T>();
   }
 
  private:
@@ -215,25 +214,8 @@ class Engine {
   Scheduler scheduler_;
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-  std::vector<std::shared_ptr<void>> serviceOrder_;
+  ServiceRegistry services_;
 };
-
-// Short forms for code that has no engine at hand.
-namespace Time {
-inline float deltaTime() {
-  return Engine::Current().time().deltaTime;
-}
-inline float unscaledDeltaTime() {
-  return Engine::Current().time().unscaledDeltaTime;
-}
-inline double time() {
-  return Engine::Current().time().time;
-}
-inline long long frameCount() {
-  return Engine::Current().time().frameCount;
-}
-}  // namespace Time
 
 inline void Destroy(GameObject* g) {
   if (g) g->engine().Destroy(g);

@@ -17,6 +17,8 @@ class Engine;
 class FrameStep {
  public:
   using Hook = std::function<void()>;
+  // Unchanged frames in a row after which a loop may rest (when nothing timed is under way).
+  static constexpr long long kFramesBeforeRest = 3;
 
   explicit FrameStep(Engine& engine) : engine_(engine) {}
 
@@ -33,6 +35,8 @@ class FrameStep {
   long long framesRun() const { return frames_; }
   // Frames in a row, up to the last one, that changed nothing on screen (0: the last one did).
   long long unchangedFrames() const { return unchanged_; }
+  // Whether the last kFramesBeforeRest frames all changed nothing on screen.
+  bool settled() const { return unchanged_ >= kFramesBeforeRest; }
 
  private:
   Engine& engine_;

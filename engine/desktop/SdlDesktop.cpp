@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/DrawSystem.hpp"
+#include "engine/render/ScreenShape.hpp"
 
 namespace eng {
 
@@ -50,6 +51,8 @@ SdlDesktop::SdlDesktop(Engine& engine, std::unique_ptr<SdlWindow> window,
       device_(device ? std::move(device)
                      : std::make_unique<SoftwareDrawDevice>(window_->geometry().viewport.width,
                                                             window_->geometry().viewport.height)) {
+  shapeVersion_ = engine_.Service<ScreenShape>().version() + 1;  // laid out below whatever it is
+  FollowShape();
   ApplyGeometry();
   engine_.Service<DrawSystem>().SetDevice(device_.get());
 }
@@ -65,7 +68,21 @@ void SdlDesktop::ApplyGeometry() {
   engine_.SetScreenSize(g.viewport.width, g.viewport.height);
 }
 
+bool SdlDesktop::FollowShape() {
+  const ScreenShape& shape = engine_.Service<ScreenShape>();
+  if (shape.version() == shapeVersion_) return false;
+  shapeVersion_ = shape.version();
+  return window_->SetScreenFill(shape.fill());
+}
+
+bool SdlDesktop::ShapePending() const {
+  const ScreenShape* shape = engine_.FindService<ScreenShape>();
+  return shape && shape->version() != shapeVersion_;
+}
+
 void SdlDesktop::PollEvents() {
+  // The shape the last frame asked for first: this frame's input is mapped into its screen.
+  if (FollowShape()) ApplyGeometry();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     // The window system lost what was shown (uncovered, restored): show the next frame whole.
@@ -86,10 +103,13 @@ FrameView SdlDesktop::Frame() const {
 }
 
 bool SdlDesktop::HasChanges() const {
-  return presenter_->needsWhole() || device_->HasUnshownDamage();
+  return presenter_->needsWhole() || device_->HasUnshownDamage() || ShapePending();
 }
 
 void SdlDesktop::Present() {
+  // A frame laid out for the shape just given up: the next one, of the new shape, is shown instead
+  // (its damage waits in the device until then).
+  if (ShapePending()) return;
   const std::vector<IntRect> changed = device_->TakeUnshownDamage();
   if (changed.empty() && !presenter_->needsWhole()) return;
   if (device_->pixels().size() < size_t(device_->width()) * size_t(device_->height())) return;

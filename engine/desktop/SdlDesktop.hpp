@@ -2,7 +2,8 @@
 // engine's frames in memory (a SoftwareDrawDevice installed in the engine's DrawSystem: the same
 // pixels as headless runs and screenshots) and shows what changed of each on the window (a
 // WindowPresenter, chosen for the machine), keeps the engine's screen size equal to the
-// letterboxed game screen, and turns SDL's events into the engine's input. The frame loop calls
+// game screen (letterboxed, or the whole window while the game asks for it: ScreenShape, read
+// before each frame's events), and turns SDL's events into the engine's input. The frame loop calls
 // PollEvents before each frame and Present after; a frame that changed nothing shows nothing.
 #pragma once
 
@@ -58,6 +59,12 @@ class SdlDesktop {
   SdlDesktop(Engine& engine, std::unique_ptr<SdlWindow> window, std::unique_ptr<WindowPresenter> presenter,
              std::unique_ptr<SoftwareDrawDevice> device);
   void ApplyGeometry();
+  // Lays the window's screen out for the shape the game asks for, if that changed; true if the
+  // geometry did.
+  bool FollowShape();
+  // Whether the game asked for another shape since the screen was laid out (the frame just drawn
+  // is then of the old one, and not shown).
+  bool ShapePending() const;
   FrameView Frame() const;
 
   Engine& engine_;
@@ -65,6 +72,7 @@ class SdlDesktop {
   std::unique_ptr<WindowPresenter> presenter_;  // goes before the window
   std::unique_ptr<SoftwareDrawDevice> device_;
   SdlInput input_;
+  unsigned long long shapeVersion_ = 0;  // the ScreenShape version the screen is laid out for
 };
 
 }  // namespace eng

@@ -81,12 +81,17 @@ bool SdlWindow::RefreshGeometry() {
     g.drawableW = g.windowW;
     g.drawableH = g.windowH;
   }
-  g.viewport = FitViewport(g.drawableW, g.drawableH);
+  g.viewport = FitScreen(g.drawableW, g.drawableH, fill_);
   const bool changed = g.windowW != geometry_.windowW || g.windowH != geometry_.windowH ||
                        g.drawableW != geometry_.drawableW || g.drawableH != geometry_.drawableH ||
                        !(g.viewport == geometry_.viewport);
   geometry_ = g;
   return changed;
+}
+
+bool SdlWindow::SetScreenFill(const std::optional<ScreenFill>& fill) {
+  fill_ = fill;
+  return RefreshGeometry();
 }
 
 bool SdlWindow::HandleEvent(const SDL_Event& e) {

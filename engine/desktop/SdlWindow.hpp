@@ -2,13 +2,14 @@
 //
 // A portrait, resizable window (540 x 960 unless told otherwise) titled with the product
 // name. The game draws at the window's drawable pixel size into a letterboxed viewport of
-// the canvas's shape (see Letterbox.hpp); geometry() tells the current sizes, refreshed
-// when the window changes size.
+// the canvas's shape, or of the whole window while the game asks for it (see Letterbox.hpp,
+// FitScreen); geometry() tells the current sizes, refreshed when the window changes size.
 //
 // Opening SDL's video starts SDL; the window stops it again when it is destroyed.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/Texture.hpp"
@@ -60,6 +61,9 @@ class SdlWindow {
   bool RefreshGeometry();
   // Refreshes the geometry on window size events; true if it changed.
   bool HandleEvent(const SDL_Event& event);
+  // The game screen's rule inside the window from now on (none: the letterbox); true if the
+  // geometry changed.
+  bool SetScreenFill(const std::optional<ScreenFill>& fill);
 
  private:
   SdlWindow() = default;
@@ -67,6 +71,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   WindowGeometry geometry_;
+  std::optional<ScreenFill> fill_;
 };
 
 }  // namespace eng

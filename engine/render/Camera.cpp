@@ -11,10 +11,13 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
 }
 
 Camera* Camera::main() {
-  Engine* e = Engine::CurrentOrNull();
-  if (!e) return nullptr;
+  const Engine* e = Engine::CurrentOrNull();
+  return e ? main(*e) : nullptr;
+}
+
+Camera* Camera::main(const Engine& engine) {
   Camera* first = nullptr;
-  for (Camera* c : e->FindObjectsOfType<Camera>()) {
+  for (Camera* c : engine.FindObjectsOfType<Camera>()) {
     if (!c->enabled()) continue;
     if (c->gameObject().tag() == "MainCamera") return c;
     if (!first) first = c;

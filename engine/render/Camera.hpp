@@ -15,8 +15,10 @@ class Camera : public Component {
   float orthographicSize = 5.0f;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
-  // The first enabled camera among shown objects tagged "MainCamera", else the first
-  // enabled camera; none if there is no camera.
+  // The engine's first enabled camera among shown objects tagged "MainCamera", else its first
+  // enabled camera; none if it has no camera.
+  static Camera* main(const Engine& engine);
+  // The same in the engine made last, for the callers not moved to main(engine) yet.
   static Camera* main();
 
   // Width / height of the screen it draws to.

@@ -81,6 +81,11 @@ class DrawDevice {
   // Makes the device's copy of `t` now, ahead of drawing it (the draw system calls this between
   // frames, for art it has just decoded). By default nothing: the copy is made when drawn.
   virtual void Prepare(const Texture& /*t*/) {}
+  // Makes ready now what drawing `quad` as it stands would need (art of a hidden screen, shown
+  // again soon), from art whose pixels are in memory or that the device holds: its copy of the
+  // art and whatever else it keeps for such a quad. What is ready already counts as in use, so
+  // it is kept; with `mayMake` false nothing new is made. True when something was made.
+  virtual bool PrepareQuad(const Quad& /*quad*/, bool /*mayMake*/) { return false; }
 };
 
 }  // namespace eng

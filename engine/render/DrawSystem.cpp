@@ -106,15 +106,45 @@ void RegisterRenderTypes() {
   RegisterTypes<Camera, SpriteRenderer>();
 }
 
-void RenderSubtree(GameObject& g, RenderContext ctx) {
-  if (!Shown(g)) return;
+namespace {
+
+void ApplyModifiers(const GameObject& g, RenderContext& ctx) {
   for (auto& c : g.components())
     if (auto* m = dynamic_cast<RenderModifier*>(c.get()); m && Running(*c)) m->ModifyContext(ctx);
+}
+
+// `hidden`: the subtree of a hidden object drawn as if it were shown: each object by its own
+// active flag, but for the hidden object itself (`hiddenRoot`), whose flag is the one that hides it.
+void RenderTree(GameObject& g, RenderContext ctx, bool hidden, bool hiddenRoot = false) {
+  const bool gone = g.IsDestroyPending() || g.IsDestroyed();
+  if (hidden ? gone || !(g.activeSelf() || hiddenRoot) : !Shown(g)) return;
+  ApplyModifiers(g, ctx);
   if (ctx.clip && ctx.clip->empty()) return;
   for (auto& c : g.components())
     if (auto* r = dynamic_cast<Renderable*>(c.get()); r && Running(*c)) r->Render(ctx);
   auto children = g.children();
-  for (auto& ch : children) RenderSubtree(*ch, ctx);
+  for (auto& ch : children) RenderTree(*ch, ctx, hidden);
+}
+
+}  // namespace
+
+void RenderSubtree(GameObject& g, RenderContext ctx) {
+  RenderTree(g, ctx, false);
+}
+
+bool RenderHiddenSubtree(GameObject& g, RenderContext ctx) {
+  if (g.activeSelf() || g.IsDestroyPending() || g.IsDestroyed() || !g.parent() || !Shown(*g.parent()))
+    return false;
+  std::vector<GameObject*> above;  // from the parent up to the screen-space root
+  for (GameObject* p = g.parent(); p; p = p->parent()) {
+    above.push_back(p);
+    if (RunningComponent<ScreenSpaceRoot>(*p)) break;
+  }
+  if (!RunningComponent<ScreenSpaceRoot>(*above.back())) return false;
+  for (auto it = above.rbegin(); it != above.rend(); ++it) ApplyModifiers(**it, ctx);
+  if (ctx.clip && ctx.clip->empty()) return false;
+  RenderTree(g, ctx, /*hidden=*/true, /*hiddenRoot=*/true);
+  return true;
 }
 
 void DrawSystem::Record() {
@@ -156,6 +186,16 @@ void DrawSystem::DrawFrame() {
   DrawInto(*device_, {});
   drewUncaptured_ = recorder_.hasUncaptured();
   ++framesDrawn_;
+  if (!ahead_.empty()) {
+    const ScreenInfo& screen = engine_.screen();
+    ahead_.Prepare(
+        *device_, screen.width, screen.height,
+        [this](std::vector<const Texture*> pictures, const std::function<void(const Texture&)>& done) {
+          if (!decoders_) decoders_ = std::make_unique<DecodeQueue>();
+          decoders_->Decode(std::move(pictures), kMaxDecodeBatchBytes, done);
+        });
+    TextRenderer::FrameDrawn();
+  }
 }
 
 std::shared_ptr<Texture> DrawSystem::CaptureFrame() {

@@ -5,7 +5,9 @@
 //   3. draws every screen-space root (UI canvas) on top, ordered by its sorting order and then
 //      by hierarchy order; inside a canvas, parents before children and later siblings on top,
 //      with fade-group alpha and mask clipping applied by the RenderModifiers on the way down;
-//   4. ends the frame, which screen capture then reads.
+//   4. ends the frame, which screen capture then reads;
+//   5. makes part of the art of the screens kept ready while hidden ready in the device
+//      (KeepReady, ArtAhead).
 // Steps 2 and 3 are recorded first (QuadRecorder); the art the frame draws whose pixels are not in
 // memory and that the device holds no copy of is decoded on several threads at once (the device
 // makes its copy of each as soon as it is decoded), and then the recorded quads are drawn into
@@ -19,6 +21,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "engine/render/ArtAhead.hpp"
 #include "engine/render/DrawDevice.hpp"
 #include "engine/render/QuadRecorder.hpp"
 #include "engine/render/Renderable.hpp"
@@ -70,6 +73,13 @@ class DrawSystem {
   // software device of its own (decoding the art again).
   std::shared_ptr<Texture> CaptureFrameAt(int width, int height);
   long long framesDrawn() const { return framesDrawn_; }
+  // `screen`, while it is hidden (inactive) under shown parents, is to be shown again soon (a
+  // screen that another took the place of): after every frame its art is made ready in the
+  // device a little at a time, so that the frame that shows it again draws it as at rest
+  // (ArtAhead.hpp). Asked again for the same screen: nothing; StopKeepingReady undoes it.
+  void KeepReady(GameObject& screen) { ahead_.Keep(screen); }
+  void StopKeepingReady(GameObject& screen) { ahead_.Forget(screen); }
+  const ArtAhead& artAhead() const { return ahead_; }
 
  private:
   Engine& engine_;
@@ -90,6 +100,7 @@ class DrawSystem {
   bool Play(DrawDevice& device, const std::stop_token& stop, bool uncaptured);
 
   std::unique_ptr<DecodeQueue> decoders_;  // made when a frame first has art to decode
+  ArtAhead ahead_;
   int systemId_ = 0;
   long long framesDrawn_ = 0;
   bool drewUncaptured_ = false;  // the device's last frame drew a root that stays out of captures
@@ -110,5 +121,9 @@ void RegisterRenderTypes();
 
 // Draws `g` and its shown descendants: modifiers, then the object's renderables, then children.
 void RenderSubtree(GameObject& g, RenderContext ctx);
+// Draws `g`, hidden itself (inactive) under shown parents, as it would be drawn if it were shown:
+// with the modifiers of the objects above it up to its screen-space root, and its descendants
+// by their own active flags. False (nothing drawn) when it is not hidden so, or under none.
+bool RenderHiddenSubtree(GameObject& g, RenderContext ctx);
 
 }  // namespace eng

@@ -31,6 +31,8 @@ class QuadRecorder final : public DrawDevice {
   // out of captures unless `uncaptured`. Stops early, returning false, once `stop` is requested.
   bool Replay(DrawDevice& device, const std::stop_token& stop = {}, bool uncaptured = true) const;
   size_t size() const { return items_.size(); }
+  // The i-th quad recorded (texts as quads of their picture).
+  const Quad& quad(size_t i) const { return items_[i].quad; }
 
   // While on, what is recorded belongs to a screen root that stays out of screen captures.
   void SetUncaptured(bool on) { uncaptured_ = on; }

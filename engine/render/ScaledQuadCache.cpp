@@ -41,6 +41,22 @@ const ScaledQuadImage* ScaledQuadCache::Find(const ScaledQuadKey& key, long long
   return &e.image;
 }
 
+bool ScaledQuadCache::MakeReady(const ScaledQuadKey& key, long long frame, const Builder& build) {
+  auto it = entries_.find(key);
+  if (it != entries_.end() && it->second.image.pixels) {
+    it->second.lastUsed = frame;
+    return false;
+  }
+  if (!build) return false;
+  ScaledQuadImage image = build();
+  if (!image.pixels) return false;
+  Entry& e = entries_[key];
+  e.firstSeen = e.lastUsed = frame;
+  e.image = std::move(image);
+  bytes_ += e.image.pixels->bytes();
+  return true;
+}
+
 void ScaledQuadCache::Erase(Map::iterator it) {
   if (it->second.image.pixels) bytes_ -= it->second.image.pixels->bytes();
   entries_.erase(it);

@@ -43,6 +43,10 @@ class ScaledQuadCache {
   // The cached image for `key`, made with `build` when the key was already seen in an earlier
   // frame; nullptr when the quad is to be drawn plain this frame.
   const ScaledQuadImage* Find(const ScaledQuadKey& key, long long frame, const Builder& build);
+  // Art made ready ahead of the frame that draws it (a hidden screen's): the image for `key` is
+  // counted as used in `frame` if held, else made now with `build` (when given). True when it
+  // was made now.
+  bool MakeReady(const ScaledQuadKey& key, long long frame, const Builder& build);
   // Called once a frame is finished: forgets keys seen only once and images unused for long.
   void EndFrame(long long frame);
   void Clear() {

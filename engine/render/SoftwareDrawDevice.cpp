@@ -3,19 +3,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/MipChain.hpp"
 #include "engine/render/QuadRaster.hpp"
 
 namespace eng {
 
 namespace {
 
-constexpr float kEpsilon = 1e-6f;
 constexpr long long kEvictEvery = 15;  // frames
 // Copies of art not drawn for half a second go: art a closed list or a changed outfit let go of
 // is freed by the game, and its copy here would otherwise outlive it.
 constexpr long long kMaxUnusedAge = 30;  // frames
-constexpr int kMinBandRows = 24;
 
 IntRect Union(const IntRect& a, const IntRect& b) {
   if (a.empty()) return b;
@@ -101,6 +98,10 @@ void SoftwareDrawDevice::EndFrame() {
   ++frameNumber_;
   drawnOnce_ = true;
   scaled_.EndFrame(frameNumber_ - 1);
+  // The block resampled copies are made in is kept only while copies are being made.
+  if (!resampledThisFrame_) std::vector<uint32_t>().swap(resampleBlock_);
+  resampledThisFrame_ = false;
+  madeLargeCopy_ = false;
   if (frameNumber_ % kEvictEvery == 0) {
     cache_.Evict(frameNumber_, kMaxUnusedAge);
     if (lastCapture_ && frameNumber_ - lastCaptureFrame_ > kMaxUnusedAge) lastCapture_.reset();
@@ -258,117 +259,6 @@ std::shared_ptr<Texture> SoftwareDrawDevice::CaptureFrame() const {
   lastCapture_ = t;
   lastCaptureFrame_ = frameNumber_;
   return t;
-}
-
-void SoftwareDrawDevice::DrawQuad(const Quad& q) {
-  IntRect clip = Frame();
-  if (q.clip) clip = clip.Intersect(*q.clip);
-  if (clip.empty() || q.tint.a <= 0.0f) return;
-  const glm::mat3& m = q.toScreen;
-  const bool axisAligned = std::fabs(m[0][1]) < kEpsilon && std::fabs(m[1][0]) < kEpsilon;
-  const pixel::Tint tint = pixel::Tint::From(q.tint);
-
-  if (!q.texture) {
-    if (axisAligned) {
-      Command c{Command::Kind::Fill};
-      c.rect = QuadBounds(m, q.source.width, q.source.height).Intersect(clip);
-      if (c.rect.empty()) return;
-      c.color = tint.Solid();
-      c.coversFrame = (c.color >> 24) == 255 && c.rect == Frame();
-      Push(std::move(c));
-      return;
-    }
-    glm::mat3 unit = m;
-    unit[0] *= q.source.width;
-    unit[1] *= q.source.height;
-    Command c{Command::Kind::Sample};
-    c.tex = cache_.Get(white_, frameNumber_);
-    c.src = {0, 0, 1, 1};
-    c.toScreen = unit;
-    c.clip = clip;
-    c.tint = tint;
-    Push(std::move(c));
-    return;
-  }
-  if (q.texture->empty()) return;
-  if (QuadReach(q).Intersect(clip).empty()) {
-    // Outside its clip (a button scrolled out of its list) or the frame: its art is not needed,
-    // and stays undecoded. An empty command keeps the list of commands the same length, so that
-    // the quad coming into view changes only its own part of the frame.
-    Push(Command{Command::Kind::Fill});
-    return;
-  }
-  DrawTextured(q, clip);
-}
-
-void SoftwareDrawDevice::DrawTextured(const Quad& q, const IntRect& quadClip) {
-  const Texture& t = *q.texture;
-  IntRect src;
-  glm::mat3 m;
-  if (!StoredSource(q, t, src, m)) return;
-  // Art drawn under half its size is drawn from the half-size copy that leaves it between half
-  // and whole size (MipChain.hpp), kept inside the quad's own pixels (the copy's last texels may
-  // reach a little past the rectangle).
-  IntRect clip = quadClip;
-  const int level = mipmaps_ ? MipLevelFor(m, MipLevels(t.width(), t.height())) : 0;
-  if (level > 0) {
-    clip = clip.Intersect(QuadBounds(m, float(src.x1 - src.x0), float(src.y1 - src.y0)));
-    if (clip.empty()) return;
-    ToMipLevel(level, src, m);
-  }
-  auto art = [&]() -> const std::shared_ptr<const PreparedTexture>& {
-    const std::shared_ptr<const PreparedTexture>& top = CopyOf(t);
-    return level > 0 ? cache_.Level(t, level, frameNumber_) : top;
-  };
-  const bool axisAligned = std::fabs(m[0][1]) < kEpsilon && std::fabs(m[1][0]) < kEpsilon;
-  const pixel::Tint tint = pixel::Tint::From(q.tint);
-  const bool wholeFrame = clip == Frame() && tint.white();
-
-  if (axisAligned && std::fabs(m[0][0] - 1.0f) < 1e-4f && std::fabs(m[1][1] - 1.0f) < 1e-4f) {
-    Command c{Command::Kind::Blit};
-    c.tex = art();
-    c.src = src;
-    c.dx = static_cast<int>(std::floor(m[2][0] + 0.5f));
-    c.dy = static_cast<int>(std::floor(m[2][1] + 0.5f));
-    c.clip = clip;
-    c.tint = tint;
-    c.coversFrame = wholeFrame && c.tex->opaque() && c.dx <= 0 && c.dy <= 0 &&
-                    c.dx + (src.x1 - src.x0) >= width_ && c.dy + (src.y1 - src.y0) >= height_;
-    Push(std::move(c));
-    return;
-  }
-  if (axisAligned && caching_) {
-    const ScaledQuadKey key{&t, t.version(), level, src, m, width_, height_};
-    const ScaledQuadImage* image = scaled_.Find(key, frameNumber_, [&]() -> ScaledQuadImage {
-      const IntRect area = QuadBounds(m, float(src.x1 - src.x0), float(src.y1 - src.y0)).Intersect(Frame());
-      if (area.empty()) return {};
-      std::vector<uint32_t> block(size_t(area.x1 - area.x0) * size_t(area.y1 - area.y0), 0u);
-      SampleQuad(*art(), src, m, area, pixel::Tint{}, PixelTarget{block.data(), area});
-      return {std::make_shared<PreparedTexture>(area.x1 - area.x0, area.y1 - area.y0, block), area};
-    });
-    if (image) {
-      // The prepared copy of art on screen is kept (and the texture's pixels not decoded again):
-      // the first frame of a tween samples it.
-      if (!cache_.Touch(t, frameNumber_) && cache_.releasing()) t.Release();
-      Command c{Command::Kind::Blit};
-      c.tex = image->pixels;
-      c.src = {0, 0, c.tex->width(), c.tex->height()};
-      c.dx = image->area.x0;
-      c.dy = image->area.y0;
-      c.clip = clip;
-      c.tint = tint;
-      c.coversFrame = wholeFrame && c.tex->opaque() && image->area == Frame();
-      Push(std::move(c));
-      return;
-    }
-  }
-  Command c{Command::Kind::Sample};
-  c.tex = art();
-  c.src = src;
-  c.toScreen = m;
-  c.clip = clip;
-  c.tint = tint;
-  Push(std::move(c));
 }
 
 }  // namespace eng

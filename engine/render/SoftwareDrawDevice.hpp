@@ -38,6 +38,9 @@ namespace eng {
 
 class SoftwareDrawDevice final : public DrawDevice {
  public:
+  // Rows of a band drawn by one thread at least (frames and large resampled copies).
+  static constexpr int kMinBandRows = 24;
+
   SoftwareDrawDevice(int width = 1080, int height = 1920);
 
   void BeginFrame(int width, int height, Color clear) override;
@@ -55,6 +58,9 @@ class SoftwareDrawDevice final : public DrawDevice {
   size_t cachedBytes() const { return cache_.bytes() + scaled_.bytes(); }
   bool Holds(const Texture& t) const override;
   void Prepare(const Texture& t) override { CopyOf(t); }
+  // The art's copy (and its half-size copy where it is drawn under half size) and, for a scaled
+  // axis-aligned quad, its resampled copy: the same pixels the quad's first frame would make.
+  bool PrepareQuad(const Quad& quad, bool mayMake) override;
   // The most memory kept in copies of art (prepared textures and resampled quads; see ArtBudget).
   void SetArtBudget(size_t bytes) { budget_.SetLimit(bytes); }
   const ArtBudget& artBudget() const { return budget_; }
@@ -105,6 +111,27 @@ class SoftwareDrawDevice final : public DrawDevice {
   const std::shared_ptr<const PreparedTexture>& CopyOf(const Texture& t);
   std::vector<IntRect> Damage();
   void DrawTextured(const Quad& q, const IntRect& clip);
+  // How a textured quad is drawn: its stored source rectangle, mapping and half-size level
+  // (with the clip kept inside the quad's own pixels at a level above 0); false if it draws
+  // nothing.
+  struct Placement {
+    IntRect src, clip;
+    glm::mat3 m{1.0f};
+    int level = 0;
+    bool axisAligned = false;
+    bool unscaled = false;
+  };
+  bool Place(const Quad& q, const IntRect& quadClip, Placement& p) const;
+  // The copy of `t` at half-size level `level` (0: the art's own copy), made if not held.
+  const std::shared_ptr<const PreparedTexture>& ArtAt(const Texture& t, int level);
+  // The resampled copy of a scaled quad placed as `p`, made from `art`, and the screen area and
+  // pixels such a copy has.
+  ScaledQuadImage Resample(const PreparedTexture& art, const Placement& p);
+  IntRect ResampledArea(const Placement& p) const;
+  size_t ResampledPixels(const Placement& p) const;
+  ScaledQuadKey KeyOf(const Texture& t, const Placement& p) const {
+    return {&t, t.version(), p.level, p.src, p.m, width_, height_};
+  }
   void Flush();
   PixelTarget Target() { return {frame_.data(), {0, 0, width_, height_}}; }
   IntRect Frame() const { return {0, 0, width_, height_}; }
@@ -121,6 +148,9 @@ class SoftwareDrawDevice final : public DrawDevice {
   bool unshownWhole_ = true;  // all of it (never taken, or the frame's size changed)
   bool drawnWhole_ = false;   // frame_ holds the previous command list's pixels
   TextureCache cache_;
+  std::vector<uint32_t> resampleBlock_;  // reused for every resampled copy (no fresh zeroed pages)
+  bool resampledThisFrame_ = false;
+  bool madeLargeCopy_ = false;  // a large resampled copy was made for this frame's quads
   ScaledQuadCache scaled_;
   ArtBudget budget_;
   Texture white_;

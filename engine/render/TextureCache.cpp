@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "engine/render/MipChain.hpp"
 #include "engine/render/PixelOps.hpp"
@@ -40,7 +41,7 @@ uint64_t NextCopyId() {
 }  // namespace
 
 template <class WordAt>
-void PreparedTexture::Build(int x0, int x1, int row0, int row1, WordAt word) {
+void PreparedTexture::Build(int x0, int x1, int row0, int row1, WordAt word, const uint32_t* words) {
   boxX0_ = x0, boxX1_ = x1, boxRow0_ = row0, boxRow1_ = row1;
   const int bw = x1 - x0;
   opaque_ = x0 == 0 && row0 == 0 && x1 == width_ && row1 == height_ && width_ > 0 && height_ > 0;
@@ -59,6 +60,19 @@ void PreparedTexture::Build(int x0, int x1, int row0, int row1, WordAt word) {
         continue;
       }
       const bool opaque = (w >> 24) == 255;
+      if (opaque && words) {
+        // Words already in memory: an opaque stretch is found four words at a time and copied
+        // whole (a resampled photo is one such stretch a row).
+        const uint32_t* src = words + size_t(row) * size_t(width_);
+        int end = x + 1;
+        while (end + 4 <= x1 && ((src[end] & src[end + 1] & src[end + 2] & src[end + 3]) >> 24) == 255)
+          end += 4;
+        while (end < x1 && (src[end] >> 24) == 255) ++end;
+        std::memcpy(dst + (x - x0), src + x, size_t(end - x) * sizeof(uint32_t));
+        runs_.push_back({x, end, true});
+        x = end;
+        continue;
+      }
       if (!opaque) opaque_ = false;
       const int start = x;
       do {
@@ -93,7 +107,7 @@ PreparedTexture::PreparedTexture(int width, int height, const std::vector<uint32
   // Grown by a transparent pixel like any other art: sampling clamps its taps into the box.
   FindBox(
       width_, height_, 1, [&](int x, int row) { return at(x, row) >> 24; }, x0, x1, row0, row1);
-  Build(x0, x1, row0, row1, at);
+  Build(x0, x1, row0, row1, at, pixels.data());
 }
 
 size_t TextureCache::Entry::bytes() const {

@@ -58,9 +58,10 @@ class PreparedTexture {
   size_t bytes() const { return pixels_.size() * sizeof(uint32_t) + runs_.size() * sizeof(PixelRun); }
 
  private:
-  // Stores the box [x0, x1) x [row0, row1) of `word(x, memoryRow)` and the runs of every row.
+  // Stores the box [x0, x1) x [row0, row1) of `word(x, memoryRow)` and the runs of every row;
+  // `words`, when given, holds those words in memory (width x height, rows top first).
   template <class WordAt>
-  void Build(int x0, int x1, int row0, int row1, WordAt word);
+  void Build(int x0, int x1, int row0, int row1, WordAt word, const uint32_t* words = nullptr);
 
   int width_, height_;
   uint64_t version_;

@@ -1,13 +1,13 @@
 #include "engine/storage/Prefs.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 
 namespace eng {
 namespace {
 
 SettingsStore& Current() {
-  if (SettingsStore* installed = ServiceSlot<SettingsStore>::Get()) return *installed;
+  if (SettingsStore* installed = Devices().Get<SettingsStore>()) return *installed;
   static const std::unique_ptr<SettingsStore> fallback = [] {
     Log::Warning("No settings store installed; settings are kept in memory for this run");
     return SettingsStore::InMemory();
@@ -18,10 +18,10 @@ SettingsStore& Current() {
 }  // namespace
 
 void Prefs::Install(SettingsStore* store) {
-  ServiceSlot<SettingsStore>::SetUnowned(store);
+  Devices().SetUnowned<SettingsStore>(store);
 }
 SettingsStore* Prefs::Installed() {
-  return ServiceSlot<SettingsStore>::Get();
+  return Devices().Get<SettingsStore>();
 }
 SettingsStore& Prefs::Store() {
   return Current();

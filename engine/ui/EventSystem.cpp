@@ -66,7 +66,7 @@ GameObject* EventSystem::RaycastUi(glm::vec2 p) const {
 }
 
 GameObject* EventSystem::RaycastWorld(glm::vec2 p) const {
-  Camera* cam = Camera::main();
+  Camera* cam = Camera::main(engine_);
   if (!cam) return nullptr;
   const glm::vec2 world(cam->ScreenToWorldPoint({p, 0.0f}));
   auto list = CollectWorldRenderables(engine_);

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/FillWindowWhileShown.hpp"
 #include "engine/ui/FocusNavigator.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
@@ -56,7 +57,7 @@ void UiSystem::Install(Engine& engine) {
 void UiSystem::RegisterTypes() {
   RegisterRenderTypes();
   eng::RegisterTypes<AspectRatioFitter, Button, Canvas, CanvasGroup, CanvasScaler, ContentSizeFitter,
-                     GridLayoutGroup, Image, RectMask, ScrollRect, Scrollbar, Text>();
+                     FillWindowWhileShown, GridLayoutGroup, Image, RectMask, ScrollRect, Scrollbar, Text>();
 }
 
 void UiSystem::Layout() {

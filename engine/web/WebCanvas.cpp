@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Engine.hpp"
+#include "engine/render/ScreenShape.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
 
 extern "C" {
@@ -12,15 +14,38 @@ int wt_canvas_height();
 // Puts `count` boxes (x, y, w, h each, in rows from the top) of a width x height RGBA frame (top
 // row first) onto the canvas; 0 when the canvas no longer has the frame's size.
 int wt_canvas_put(const void* frame, int width, int height, const int32_t* boxes, int count);
+// Lays the canvas out for the game screen's shape: the letterbox (fill 0), or the whole page
+// between the two aspects (width / height; fill 1). See FitScreen.
+void wt_canvas_shape(int fill, double minAspect, double maxAspect);
 }
 
 namespace eng {
 
-glm::ivec2 WebCanvas::Size() const {
+glm::ivec2 WebCanvas::Size() {
+  FollowShape();
   return {std::max(wt_canvas_width(), 1), std::max(wt_canvas_height(), 1)};
 }
 
+void WebCanvas::FollowShape() {
+  // The page has one game, the engine most recently made.
+  Engine* engine = Engine::CurrentOrNull();
+  if (!engine) return;
+  const ScreenShape& shape = engine->Service<ScreenShape>();
+  if (shape.version() == shapeVersion_) return;
+  shapeVersion_ = shape.version();
+  const std::optional<ScreenFill> fill = shape.fill();
+  wt_canvas_shape(fill ? 1 : 0, fill ? fill->minAspect : 0.0, fill ? fill->maxAspect : 0.0);
+}
+
+bool WebCanvas::ShapePending() const {
+  const Engine* engine = Engine::CurrentOrNull();
+  const ScreenShape* shape = engine ? engine->FindService<ScreenShape>() : nullptr;
+  return shape && shape->version() != shapeVersion_;
+}
+
 void WebCanvas::Present(SoftwareDrawDevice& device) {
+  // A frame laid out for the shape just given up; its damage waits in the device for the next.
+  if (ShapePending()) return;
   const int w = device.width(), h = device.height();
   if (w <= 0 || h <= 0 || device.pixels().size() < size_t(w) * size_t(h)) return;
   const glm::ivec2 size{w, h};

@@ -9,20 +9,20 @@
 namespace game {
 
 void ShowAdsOnClick::OnPointerClick(eng::PointerEventData&) {
-  if (Ads* ads = Ads::inst.get()) ads->ShowAds();
+  if (Ads* ads = Ads::Of(engine())) ads->ShowAds();
 }
 
 void ShowAdReward::OnPointerClick(eng::PointerEventData&) {
-  if (Ads* ads = Ads::inst.get()) ads->ShowRewardedToGetMoney();
+  if (Ads* ads = Ads::Of(engine())) ads->ShowRewardedToGetMoney();
 }
 
 void ShowBannerOnEnable::OnEnable() {
-  if (Ads* ads = Ads::inst.get()) ads->ShowBannerAd();
+  if (Ads* ads = Ads::Of(engine())) ads->ShowBannerAd();
 }
 
 void DisableBannerOnObjEnable::OnEnable() {
   try {
-    Ads* ads = Ads::inst.get();
+    Ads* ads = Ads::Of(engine());
     if (!ads) throw std::runtime_error("no ad facade");
     ads->HideBannerAd();
   } catch (const std::exception&) {
@@ -31,7 +31,7 @@ void DisableBannerOnObjEnable::OnEnable() {
 }
 
 void HideBannerUpd::Update() {
-  if (Ads* ads = Ads::inst.get()) ads->HideBannerAd();
+  if (Ads* ads = Ads::Of(engine())) ads->HideBannerAd();
 }
 
 }  // namespace game

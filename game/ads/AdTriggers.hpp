@@ -1,6 +1,6 @@
 // The small components that screens carry to ask the ad facade for something when they are
-// tapped, shown, or while they are up. Each goes through Ads::inst and does nothing while there
-// is no facade.
+// tapped, shown, or while they are up. Each goes through Ads::Of(engine()) and does nothing while
+// there is no facade.
 //   ShowAdsOnClick            tapped: an interstitial (subject to the facade's pacing)
 //   ShowAdReward              tapped: the coin video
 //   ShowBannerOnEnable        each time its object is shown: show the banner

@@ -2,7 +2,7 @@
 
 #include "BuildSettings.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 #include "game/kit/Singleton.hpp"
 #include "game/model/GameModel.hpp"
 
@@ -63,7 +63,7 @@ void Ads::Describe(eng::TypeBuilder<Ads>& t) {
 }
 
 platform::AdNetwork* Ads::Network() const {
-  return eng::ServiceSlot<platform::AdNetwork>::Get();
+  return eng::Devices().Get<platform::AdNetwork>();
 }
 
 bool Ads::Supported() const {
@@ -72,7 +72,7 @@ bool Ads::Supported() const {
 }
 
 void Ads::Awake() {
-  if (!ClaimSingleton(this, inst)) return;
+  if (!ClaimSingleton(this)) return;
   listener_ = std::make_shared<Listener>(this);
   platform::AdNetwork* network = Network();
   if (Supported()) {

@@ -1,5 +1,5 @@
 // Ads: the one facade over the advertising network (platform::AdNetwork, found in its service
-// slot). Every ad request of the game goes through Ads::inst: interstitials with their pacing,
+// slot). Every ad request of the game goes through Ads::Of(engine): interstitials with their pacing,
 // rewarded videos and their rewards (an item unlock, 25 coins, a hint), and the banner at the
 // bottom centre. Lives for the whole run once created; a copy that comes with a later scene
 // removes its own object, so the pacing counter lasts the whole run. Without a network in the
@@ -8,7 +8,7 @@
 // The network calls back from the frame loop (never inside a request); the facade is the
 // listener of every initialise, load and show, and hands the banner its own callbacks.
 //
-//   if (Ads* ads = Ads::inst.get()) ads->ShowAds();
+//   if (Ads* ads = Ads::Of(engine())) ads->ShowAds();
 #pragma once
 
 #include <memory>
@@ -19,12 +19,13 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSingleton.hpp"
 #include "game/wardrobe/ClothingItem.hpp"
 #include "platform/ads/AdNetwork.hpp"
 
 namespace game {
 
-class Ads : public eng::Component {
+class Ads : public eng::Component, public eng::SceneSingleton<Ads> {
  public:
   // A banner that failed to load is asked for again after this long, not in the very next
   // frame: a network that has no banner would otherwise be asked (and log) every frame.
@@ -50,7 +51,8 @@ class Ads : public eng::Component {
   std::string banner = kBanner;
   // Raised after a rewarded video has unlocked an item.
   OnUnlock OnUnlockDress;
-  static inline eng::Ref<Ads> inst;
+  // The older spelling, for callers not moved to Of(engine) yet.
+  static constexpr eng::NewestEngineHolder<Ads> inst{};
 
   // False when a rewarded video of `placementId` cannot be had now: ads are unsupported, or the
   // network's last answer to loading it was that it has none.

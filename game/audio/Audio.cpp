@@ -14,7 +14,7 @@ void Audio::Describe(eng::TypeBuilder<Audio>& t) {
 }
 
 void Audio::Awake() {
-  if (!ClaimSingleton(this, instance)) return;
+  if (!ClaimSingleton(this)) return;
   if (addCheck) {
     for (Sound& s : sounds) {
       auto* source = gameObject().AddComponent<eng::AudioSource>();
@@ -49,8 +49,8 @@ void Audio::Pause(const std::string& name) {
   if (Sound* s = Search(name); s && s->source) s->source->Pause();
 }
 
-void PlaySound(const std::string& name) {
-  if (Audio* a = Audio::instance.get()) a->Play(name);
+void PlaySound(eng::Engine& engine, const std::string& name) {
+  if (Audio* a = Audio::Of(engine)) a->Play(name);
 }
 
 }  // namespace game

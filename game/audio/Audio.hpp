@@ -8,15 +8,17 @@
 
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSingleton.hpp"
 #include "game/audio/Sound.hpp"
 
 namespace game {
 
-class Audio : public eng::Component {
+class Audio : public eng::Component, public eng::SceneSingleton<Audio> {
  public:
   std::vector<Sound> sounds;  // search order
   bool addCheck = true;
-  static inline eng::Ref<Audio> instance;
+  // The older spelling, for callers not moved to Of(engine) yet.
+  static constexpr eng::NewestEngineHolder<Audio> instance{};
 
   // The first sound with that name, or none (with the warning "NET TAKOGO AUDIO BLIN").
   Sound* Search(const std::string& name);
@@ -31,7 +33,7 @@ class Audio : public eng::Component {
   void Start() override;
 };
 
-// Plays a named sound through the registry, if there is one.
-void PlaySound(const std::string& name);
+// Plays a named sound through the engine's registry, if there is one.
+void PlaySound(eng::Engine& engine, const std::string& name);
 
 }  // namespace game

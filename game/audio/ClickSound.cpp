@@ -7,7 +7,7 @@ namespace game {
 
 void ClickSound::OnPointerClick(eng::PointerEventData&) {
   if (auto* button = gameObject().GetComponent<eng::Button>(); button && !button->IsInteractable()) return;
-  PlaySound("click");
+  PlaySound(engine(), "click");
 }
 
 }  // namespace game

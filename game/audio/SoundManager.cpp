@@ -16,7 +16,7 @@ void SoundManager::Describe(eng::TypeBuilder<SoundManager>& t) {
 }
 
 void SoundManager::Awake() {
-  ClaimSingleton(this, inst);
+  ClaimSingleton(this);
 }
 
 void SoundManager::PlaySound(std::shared_ptr<eng::AudioClip> c, float delay, bool loop) {

@@ -8,15 +8,15 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSingleton.hpp"
 
 namespace game {
 
-class SoundManager : public eng::Component {
+class SoundManager : public eng::Component, public eng::SceneSingleton<SoundManager> {
  public:
   eng::Ref<eng::AudioSource> templateSource;  // scene field "template"
   eng::Ref<eng::AudioSource> music;
   std::shared_ptr<eng::AudioClip> buttonClick;
-  static inline eng::Ref<SoundManager> inst;
 
   // Plays `c` after `delay` seconds on a new copy of the template (0 s: next frame at the
   // earliest). A copy without loop goes once the clip has played; a looping one stays.

@@ -53,7 +53,7 @@ void AdsUnlock::Offer(const ItemPtr& item, bool present) {
 }
 
 bool AdsUnlock::VideoAvailable(bool itemsPlacement) const {
-  Ads* ads = Ads::inst.get();
+  Ads* ads = Ads::Of(engine());
   return ads && ads->VideoAvailable(itemsPlacement ? Ads::kRewardedItems : Ads::kRewardedItem);
 }
 
@@ -87,7 +87,7 @@ void AdsUnlock::Init(const ItemPtr& item) {
   if (fade_) StopCoroutine(fade_);
   fade_ = StartCoroutine(FadeTo(later, 0, 1, 1, 0.5f));
   if (gm) gm->TakeOn(item, false);
-  SetBackAction(Bound(this, &AdsUnlock::OnLater));
+  SetBackAction(engine(), Bound(this, &AdsUnlock::OnLater));
 }
 
 void AdsUnlock::DisableForNonPresent() {
@@ -116,7 +116,7 @@ eng::Routine AdsUnlock::FadeTo(eng::Ref<eng::CanvasGroup> group, float startAlph
 }
 
 void AdsUnlock::RequestVideo(bool itemsPlacement) {
-  Ads* ads = Ads::inst.get();
+  Ads* ads = Ads::Of(engine());
   if (!ads) {
     eng::Log::Info("ads are not instatiated");
     return;
@@ -143,7 +143,7 @@ void AdsUnlock::OnWatchAdsMoney() {
 }
 
 void AdsUnlock::SetLoadMenuAsBack() {
-  if (GameManager* g = gm.get()) SetBackAction(Bound(g, &GameManager::LoadMenu));
+  if (GameManager* g = gm.get()) SetBackAction(engine(), Bound(g, &GameManager::LoadMenu));
 }
 
 void AdsUnlock::OnLater() {

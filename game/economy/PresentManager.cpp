@@ -22,7 +22,7 @@ void PresentManager::Describe(eng::TypeBuilder<PresentManager>& t) {
 
 void PresentManager::Start() {
   if (!gm) gm = gameObject().GetComponentInParent<GameManager>();
-  if (Ads* ads = Ads::inst.get()) {
+  if (Ads* ads = Ads::Of(engine())) {
     eng::Ref<PresentManager> self(this);
     subscribedTo_ = ads;
     subscription_ = ads->OnUnlockDress.Add([self] {

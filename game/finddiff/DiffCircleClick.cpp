@@ -10,7 +10,7 @@ namespace game {
 
 void DiffCircleClick::OnPointerClick(eng::PointerEventData& e) {
   if (WasDrag(engine(), e)) return;  // a swipe over the picture is no tap
-  PositionalParticleManager* ppm = PositionalParticleManager::inst.get();
+  PositionalParticleManager* ppm = PositionalParticleManager::Of(engine());
   if (ppm) ppm->MoveToTap(ppm->toMoveWin.get(), e.position, PositionalParticleManager::Depth::BelowDummy);
   eng::Log::Info(eng::ToString(e.position) + "    Event");
   if (ppm && ppm->winPs) ppm->winPs->Play();

@@ -23,7 +23,7 @@ void DifferenceObject::Describe(eng::TypeBuilder<DifferenceObject>& t) {
 }
 
 void DifferenceObject::Start() {
-  FindDiffManager* manager = FindDiffManager::inst.get();
+  FindDiffManager* manager = FindDiffManager::Of(engine());
   if (!manager) {
     eng::Log::Warning("DifferenceObject: no FindDiffManager in this scene; the spot stays unregistered");
     return;
@@ -51,7 +51,7 @@ void DifferenceObject::CopyToBottomImg() {
 void DifferenceObject::OnPointerClick(eng::PointerEventData& e) {
   if (WasDrag(engine(), e)) return;  // a swipe over the picture is no tap
   Reveal();
-  PositionalParticleManager* ppm = PositionalParticleManager::inst.get();
+  PositionalParticleManager* ppm = PositionalParticleManager::Of(engine());
   if (ppm) ppm->MoveToTap(ppm->toMoveWin.get(), e.position, PositionalParticleManager::Depth::Zero);
   eng::Log::Info(eng::ToString(e.position) + "    Event");
   if (ppm && ppm->winPs) ppm->winPs->Play();
@@ -62,9 +62,9 @@ void DifferenceObject::Reveal() {
   if (img) img->color = eng::Color::White();
   clicked = true;
   if (DifferenceObject* twin = pair.get()) twin->Reveal();
-  if (FindDiffManager* manager = FindDiffManager::inst.get()) manager->CheckWinCondition();
+  if (FindDiffManager* manager = FindDiffManager::Of(engine())) manager->CheckWinCondition();
   hintedAt = true;
-  PlaySound("diffFound");
+  PlaySound(engine(), "diffFound");
 }
 
 void DifferenceObject::HintAt() {

@@ -12,7 +12,7 @@ void FindDiffCopyImage::Describe(eng::TypeBuilder<FindDiffCopyImage>& t) {
 }
 
 void FindDiffCopyImage::OnEnable() {
-  FindDiffManager* manager = FindDiffManager::inst.get();
+  FindDiffManager* manager = FindDiffManager::Of(engine());
   eng::GameObject* bottom = manager ? manager->bottomImg.get() : nullptr;
   if (!bottom) return;
   if (eng::Image* img = bottom->GetComponent<eng::Image>()) img->sprite = diffPic;

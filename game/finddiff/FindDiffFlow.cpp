@@ -31,7 +31,7 @@ void FindDiffFlow::Open() {
   if (m->startScreen) m->startScreen->SetActive(true);
   m->diffSceneObj->SetActive(true);
   if (m->map) m->map->SetActive(false);
-  SetBackAction(Bound(this, &FindDiffFlow::Leave));
+  SetBackAction(engine(), Bound(this, &FindDiffFlow::Leave));
 }
 
 void FindDiffFlow::StartCountdown() {
@@ -91,7 +91,7 @@ void FindDiffFlow::Leave() {
 }
 
 void FindDiffFlow::Closed() {
-  if (GameManager* gm = GameManager::inst.get()) SetBackAction(Bound(gm, &GameManager::LoadMenu));
+  if (GameManager* gm = GameManager::Of(engine())) SetBackAction(engine(), Bound(gm, &GameManager::LoadMenu));
 }
 
 void FindDiffFlow::Zoom(float step) {

@@ -48,11 +48,7 @@ void FindDiffManager::Describe(eng::TypeBuilder<FindDiffManager>& t) {
 }
 
 void FindDiffManager::Awake() {
-  inst = this;
-}
-
-void FindDiffManager::OnDestroy() {
-  if (inst.get() == this) inst = nullptr;
+  TakeOver();
 }
 
 void FindDiffManager::Start() {

@@ -4,13 +4,14 @@
 // check mark per difference and shows the win screen when all are found. It resets everything
 // for the next puzzle or for another try at the same picture.
 //
-// Lives as long as its scene (`inst`). When the scene starts the first picture is prepared with
-// the mini-game screen shown for a moment, so that it is ready before the screen opens.
+// Lives as long as its scene (FindDiffManager::Of(engine)). When the scene starts the first picture is
+// prepared with the mini-game screen shown for a moment, so that it is ready before the screen opens.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSingleton.hpp"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class CheckMarkObj;
 class HintButton;
 class Health;
 
-class FindDiffManager : public eng::Component {
+class FindDiffManager : public eng::Component, public eng::SceneSingleton<FindDiffManager> {
  public:
   eng::Ref<eng::GameObject> topObj;                     // the current top picture (a template copy)
   eng::Ref<eng::GameObject> startScreen;                // shown again after a won puzzle
@@ -34,8 +35,6 @@ class FindDiffManager : public eng::Component {
   int currIndex = 0;                               // index in templateList of the current picture
   eng::Ref<eng::GameObject> artAnchor;             // parent of the top picture
   std::vector<eng::Ref<CheckMarkObj>> checkMarks;  // one per difference, ticked in order
-
-  static inline eng::Ref<FindDiffManager> inst;
 
   // Picks a random picture and places it as the top picture.
   void ChooseRandomTemplate();
@@ -53,9 +52,8 @@ class FindDiffManager : public eng::Component {
   static void Describe(eng::TypeBuilder<FindDiffManager>& t);
 
  protected:
-  void Awake() override;      // publishes inst
-  void Start() override;      // prepares the first picture
-  void OnDestroy() override;  // clears inst
+  void Awake() override;  // takes over FindDiffManager::Of
+  void Start() override;  // prepares the first picture
 
  private:
   void SetDependencies();

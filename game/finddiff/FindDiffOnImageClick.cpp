@@ -12,11 +12,11 @@ namespace game {
 
 void FindDiffOnImageClick::OnPointerClick(eng::PointerEventData& e) {
   if (WasDrag(engine(), e)) return;  // a swipe over the picture is no tap
-  if (FindDiffManager* manager = FindDiffManager::inst.get())
+  if (FindDiffManager* manager = FindDiffManager::Of(engine()))
     if (Health* hp = manager->hp.get()) hp->CheckCondition();
-  PlaySound("lostALife");
+  PlaySound(engine(), "lostALife");
   MissMark::Place(gameObject(), e.position);
-  PositionalParticleManager* ppm = PositionalParticleManager::inst.get();
+  PositionalParticleManager* ppm = PositionalParticleManager::Of(engine());
   if (!ppm) return;
   ppm->MoveToTap(ppm->toMoveLoose.get(), e.position, PositionalParticleManager::Depth::Zero);
   if (ppm->loosePs) ppm->loosePs->Play();

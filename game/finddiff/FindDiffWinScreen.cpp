@@ -22,7 +22,7 @@ void FindDiffWinScreen::OnEnable() {
   if (m && m->hp && m->hp->timer) m->hp->timer->SetEnabled(false);
   if (winCoins <= 0) return;
   eng::Log::Info("FindDiff: puzzle won, " + std::to_string(winCoins) + " coins");
-  if (GameManager* gm = GameManager::inst.get()) {
+  if (GameManager* gm = GameManager::Of(engine())) {
     gm->AddMoney(winCoins);
   } else {
     Model(*this).wallet.Credit(winCoins);

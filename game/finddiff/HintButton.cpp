@@ -34,7 +34,7 @@ void HintButton::ResetHints() {
 }
 
 void HintButton::MayRevealHint() {
-  if (Ads* ads = Ads::inst.get()) {
+  if (Ads* ads = Ads::Of(engine())) {
     ads->ShowRewardedToGetHint(this);
   } else {
     eng::Log::Info("HintButton: no ad facade in this run; no hint");

@@ -7,7 +7,7 @@ namespace game {
 
 void ImageOnClick::OnPointerClick(eng::PointerEventData& e) {
   if (WasDrag(engine(), e)) return;  // a swipe over the picture is no tap
-  if (PositionalParticleManager* ppm = PositionalParticleManager::inst.get())
+  if (PositionalParticleManager* ppm = PositionalParticleManager::Of(engine()))
     ppm->MoveToTap(ppm->toMoveLoose.get(), e.position, PositionalParticleManager::Depth::BelowDummy);
 }
 

@@ -23,7 +23,7 @@ void MissedDifferences::Describe(eng::TypeBuilder<MissedDifferences>& t) {
 
 std::vector<DifferenceObject*> MissedDifferences::Missed() const {
   std::vector<DifferenceObject*> out;
-  FindDiffManager* manager = FindDiffManager::inst.get();
+  FindDiffManager* manager = FindDiffManager::Of(engine());
   eng::GameObject* top = manager ? manager->topObj.get() : nullptr;
   if (!top || top->IsDestroyPending()) return out;
   std::vector<DifferenceObject*> all;

@@ -18,11 +18,7 @@ void PositionalParticleManager::Describe(eng::TypeBuilder<PositionalParticleMana
 }
 
 void PositionalParticleManager::Awake() {
-  inst = this;
-}
-
-void PositionalParticleManager::OnDestroy() {
-  if (inst.get() == this) inst = nullptr;
+  TakeOver();
 }
 
 void PositionalParticleManager::Start() {

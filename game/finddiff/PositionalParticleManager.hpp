@@ -3,12 +3,13 @@
 // keeps the ratio of canvas units to screen pixels (taken at scene start and at the ends of the
 // first two frames, after the canvas has been laid out) and a dummy point, anchored at the
 // canvas's lower-left corner, that turns a tap into a canvas position. Lives as long as its
-// scene (`inst`).
+// scene (PositionalParticleManager::Of(engine)).
 #pragma once
 
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSingleton.hpp"
 
 namespace eng {
 class ParticleSystem;
@@ -16,7 +17,8 @@ class ParticleSystem;
 
 namespace game {
 
-class PositionalParticleManager : public eng::Component {
+class PositionalParticleManager : public eng::Component,
+                                  public eng::SceneSingleton<PositionalParticleManager> {
  public:
   eng::Ref<eng::GameObject> cursorDummy;  // an invisible point anchored at the canvas's lower left
   eng::Ref<eng::GameObject> cv;           // the canvas that holds the pictures
@@ -26,8 +28,6 @@ class PositionalParticleManager : public eng::Component {
   eng::Ref<eng::ParticleSystem> loosePs;
   float xRatio = 1;  // canvas width in units / screen width in pixels
   float yRatio = 1;
-
-  static inline eng::Ref<PositionalParticleManager> inst;
 
   float GetXRatio() const { return xRatio; }
   float GetYRatio() const { return yRatio; }
@@ -43,7 +43,6 @@ class PositionalParticleManager : public eng::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void GetRatio();

@@ -9,7 +9,7 @@ namespace game {
 void AspectRatioFit::Start() {
   auto* fitter = gameObject().GetComponent<eng::AspectRatioFitter>();
   if (!fitter) return;
-  if (const eng::Camera* camera = eng::Camera::main()) {
+  if (const eng::Camera* camera = eng::Camera::main(engine())) {
     fitter->aspectRatio = camera->aspect();
   } else {
     const eng::ScreenInfo& s = engine().screen();

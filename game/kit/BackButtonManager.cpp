@@ -5,7 +5,7 @@
 namespace game {
 
 void BackButtonManager::Awake() {
-  ClaimSingleton(this, inst);
+  ClaimSingleton(this);
 }
 
 void BackButtonManager::Update() {
@@ -15,23 +15,29 @@ void BackButtonManager::Update() {
   run();
 }
 
-void SetBackAction(Action action) {
-  if (BackButtonManager* b = BackButtonManager::inst.get()) b->ChangeEscapeAction(std::move(action));
+void SetBackAction(eng::Engine& engine, Action action) {
+  if (BackButtonManager* b = BackButtonManager::Of(engine)) b->ChangeEscapeAction(std::move(action));
 }
 
-void BorrowedBackAction::Borrow(Action whileShown) {
-  BackButtonManager* b = BackButtonManager::inst.get();
+void BorrowedBackAction::Borrow(eng::Engine& engine, Action whileShown) {
+  BackButtonManager* b = BackButtonManager::Of(engine);
   if (!b) return;
+  if (b != manager_.get()) borrowed_ = false;  // a new dispatcher holds nothing of ours to give back
+  manager_ = b;
   if (!borrowed_) previous_ = b->action;
   b->ChangeEscapeAction(std::move(whileShown));
   mine_ = b->changes();
   borrowed_ = true;
 }
 
+void BorrowedBackAction::Borrow(Action whileShown) {
+  if (eng::Engine* engine = eng::Engine::CurrentOrNull()) Borrow(*engine, std::move(whileShown));
+}
+
 void BorrowedBackAction::GiveBack() {
   if (!borrowed_) return;
   borrowed_ = false;
-  BackButtonManager* b = BackButtonManager::inst.get();
+  BackButtonManager* b = manager_.get();
   if (b && b->changes() == mine_) b->ChangeEscapeAction(std::move(previous_));
   previous_ = nullptr;
 }

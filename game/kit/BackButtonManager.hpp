@@ -7,16 +7,16 @@
 
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSingleton.hpp"
 
 namespace game {
 
 using Action = std::function<void()>;
 
-class BackButtonManager : public eng::Component {
+class BackButtonManager : public eng::Component, public eng::SceneSingleton<BackButtonManager> {
  public:
   // The current back action; none until the first screen sets one.
   Action action;
-  static inline eng::Ref<BackButtonManager> inst;
 
   void ChangeEscapeAction(Action newAction) {
     action = std::move(newAction);
@@ -35,18 +35,21 @@ class BackButtonManager : public eng::Component {
   unsigned changes_ = 0;
 };
 
-// Sets the back action if a dispatcher exists (screens call this when they appear).
-void SetBackAction(Action action);
+// Sets the back action if `engine` has a dispatcher (screens call this when they appear).
+void SetBackAction(eng::Engine& engine, Action action);
 
 // A pop-up over a screen borrows the back key: back closes the top-most pop-up first, and the
 // screen under it gets its own action back when the pop-up closes, unless a screen shown
 // meanwhile has set one of its own.
 class BorrowedBackAction {
  public:
+  void Borrow(eng::Engine& engine, Action whileShown);
+  // The older spelling, for callers not moved yet: borrows from the engine made last.
   void Borrow(Action whileShown);
   void GiveBack();
 
  private:
+  eng::Ref<BackButtonManager> manager_;
   Action previous_;
   unsigned mine_ = 0;
   bool borrowed_ = false;

@@ -14,7 +14,7 @@ void PanelCloser::Close() {
 }
 
 void PanelCloser::OnEnable() {
-  if (ClosesItsOwnObject()) back_.Borrow(Bound(this, &PanelCloser::Close));
+  if (ClosesItsOwnObject()) back_.Borrow(engine(), Bound(this, &PanelCloser::Close));
 }
 
 void PanelCloser::OnDisable() {

@@ -18,10 +18,6 @@ void TimeCounter::Describe(eng::TypeBuilder<TimeCounter>& t) {
   t.Operation("StopCountingDueOutOfTime", &TimeCounter::StopCountingDueOutOfTime);
 }
 
-void TimeCounter::OnDestroy() {
-  if (inst.get() == this) inst = nullptr;
-}
-
 void TimeCounter::Tick(float unscaledDelta) {
   switch (state) {
     case CounterState::Counting:

@@ -2,22 +2,21 @@
 // `timer` runs down in real (unscaled) time; below 5.5 s `clockSoundIsPlaing` is raised (for the
 // scene's clock sound; the counter plays nothing) and below 0 the state becomes OutOfTime.
 // Nothing of the game drives it; its operations are offered to buttons. Lives as long as its
-// scene (`inst`).
+// scene; the newest one is TimeCounter::Of(engine).
 #pragma once
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSingleton.hpp"
 
 namespace game {
 
-class TimeCounter : public eng::Component {
+class TimeCounter : public eng::Component, public eng::SceneSingleton<TimeCounter> {
  public:
   enum class CounterState { NotStarted = 0, Counting = 1, Pause = 2, OutOfTime = 3 };
 
   float timer = 0;  // seconds remaining; the scene gives the start value
   bool clockSoundIsPlaing = false;
   CounterState state = CounterState::NotStarted;
-
-  static inline eng::Ref<TimeCounter> inst;
 
   void StartCounting() { state = CounterState::Counting; }
   void PauseCounting() { state = CounterState::Pause; }
@@ -31,9 +30,8 @@ class TimeCounter : public eng::Component {
   static void Describe(eng::TypeBuilder<TimeCounter>& t);
 
  protected:
-  void Awake() override { inst = this; }
+  void Awake() override { TakeOver(); }
   void Update() override;
-  void OnDestroy() override;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ void UIEffects::Describe(eng::TypeBuilder<UIEffects>& t) {
 }
 
 void UIEffects::Awake() {
-  ClaimSingleton(this, inst);
+  ClaimSingleton(this);
 }
 
 eng::Routine UIEffects::FadeTo(eng::Ref<eng::CanvasGroup> group, float aValue, float aTime) {
@@ -24,7 +24,7 @@ eng::Routine UIEffects::FadeTo(eng::Ref<eng::CanvasGroup> group, float aValue, f
   co_await eng::NextFrame{};
   for (;;) {
     if (!group || aTime <= 0) co_return;
-    t += eng::Time::deltaTime() / aTime;
+    t += group->engine().time().deltaTime / aTime;
     if (t >= 1) co_return;
     group->alpha = start + (aValue - start) * std::clamp(t, 0.0f, 1.0f);
     co_await eng::NextFrame{};

@@ -1,5 +1,5 @@
 // UIEffects: the kit's effect singleton for the whole run: fades of fade groups, the slide-in of
-// the menu's panels, and a shake. The first instance publishes itself in `inst` and survives
+// the menu's panels, and a shake. The first instance is UIEffects::Of(engine) and survives
 // scene loads; a copy in a later scene removes its own object at once. The fades run as routines
 // of this component, so they go on while the panel they fade is shown, across scene loads too.
 #pragma once
@@ -10,6 +10,7 @@
 
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSingleton.hpp"
 
 namespace eng {
 class CanvasGroup;
@@ -17,11 +18,10 @@ class CanvasGroup;
 
 namespace game {
 
-class UIEffects : public eng::Component {
+class UIEffects : public eng::Component, public eng::SceneSingleton<UIEffects> {
  public:
   static constexpr float kSlideSeconds = 0.5f;
   static constexpr float kFadeSeconds = 0.5f;
-  static inline eng::Ref<UIEffects> inst;
 
   // Fades the group's alpha from its value now towards `aValue` over `aTime` seconds. The last
   // value written is one frame's step short of `aValue` (the target itself is never written);
@@ -34,6 +34,7 @@ class UIEffects : public eng::Component {
   void ShakeNode(eng::GameObject* go);
 
   // The fade routine behind FadeCanvaseGroup and the slide-in.
+  // Counts the frames of the group's engine.
   static eng::Routine FadeTo(eng::Ref<eng::CanvasGroup> group, float aValue, float aTime);
 
   static void Describe(eng::TypeBuilder<UIEffects>& t);

@@ -81,6 +81,7 @@ void LooksPanel::Close() {
 
 void LooksPanel::ClearCards() {
   if (decoder_) decoder_->CancelLater();
+  arrivals_.Clear();
   for (Card& c : cards_)
     if (c.card) engine().Destroy(c.card.get());
   cards_.clear();
@@ -88,6 +89,7 @@ void LooksPanel::ClearCards() {
 
 void LooksPanel::Build() {
   ClearCards();
+  builtInFrame_ = engine().time().frameCount;
   Looks& looks = Model(*this).looks;
   looks.LoadOnce(eng::Prefs::Store());
   if (emptyHint) emptyHint->SetActive(looks.all().empty());
@@ -135,8 +137,7 @@ void LooksPanel::Wear(long long id) {
   const Look* look = looks.Find(id);
   if (!look) return;
   if (fromMenu) {
-    Model(*this).session.girlName = look->girl;
-    looks.toWear = id;
+    looks.ChooseToWear(*look, Model(*this).session);
     LoadScene(engine(), "game");
     return;
   }
@@ -176,7 +177,9 @@ eng::Routine LooksPanel::RemovePictureLater(std::string file) {
 
 void LooksPanel::Update() {
   TakeArrivals();
-  RequestPictures();
+  // The cards of a new list are placed by the layout at the end of the frame that made them;
+  // until then every one would seem to be in view.
+  if (engine().time().frameCount != builtInFrame_) RequestPictures();
 }
 
 void LooksPanel::RequestPictures() {
@@ -196,7 +199,10 @@ void LooksPanel::RequestPictures() {
     const bool far = height > 0 && (r.max().y < viewBottom - 1.5f * height || r.y > viewTop + 1.5f * height);
     if (near && !c.picture->sprite && !c.coming) {
       c.coming = LookThumbnail::Open(c.file);
-      if (!decoder_) decoder_ = std::make_unique<eng::DecodeQueue>(std::clamp(eng::UsableCores() / 2, 1, 2));
+      // Below the frames' priority, as the doll gallery's: the frames' own drawing keeps its threads.
+      if (!decoder_)
+        decoder_ = std::make_unique<eng::DecodeQueue>(std::clamp(eng::UsableCores() / 2, 1, 2),
+                                                      eng::DecodeQueue::Priority::Background);
       decoder_->DecodeLater(c.coming);
     } else if (far) {
       c.picture->sprite = nullptr;
@@ -207,21 +213,21 @@ void LooksPanel::RequestPictures() {
 
 void LooksPanel::TakeArrivals() {
   if (!decoder_) return;
-  for (auto& t : decoder_->TakeDecoded()) {
+  arrivals_.Take(*decoder_, [&](const std::shared_ptr<const eng::Texture>& t) {
     auto c = std::find_if(cards_.begin(), cards_.end(), [&](const Card& c) { return c.coming == t; });
-    if (c == cards_.end()) continue;  // let go of meanwhile
+    if (c == cards_.end()) return false;  // let go of meanwhile
     if (c->picture) c->picture->sprite = eng::Sprite::Create(c->coming, glm::vec2(0.5f, 0.5f));
     c->coming = nullptr;
-  }
+    return true;
+  });
 }
 
 std::string WearChosenLook(eng::Component& wardrobe) {
   Looks& looks = Model(wardrobe).looks;
   if (!looks.toWear) return "";
-  looks.LoadOnce(eng::Prefs::Store());
-  const Look* look = looks.Find(looks.toWear);
-  looks.toWear = 0;
-  return look ? PutOn(wardrobe, *look) : "";
+  const Look look = std::move(*looks.toWear);
+  looks.toWear.reset();
+  return PutOn(wardrobe, look);
 }
 
 }  // namespace game

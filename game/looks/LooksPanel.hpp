@@ -1,9 +1,9 @@
 // LooksPanel: "My looks", the kept outfits as cards, newest first. Each card shows the look's
-// small picture (decoded in the background as the card comes near the list's view; a plain card
-// until then, and for a look whose picture is missing). A tap on a card puts the look on again
-// (one undo step) and closes the panel; when some of its clothes were left out (locked now, or
-// gone from the wardrobe) the notice line says so. A card's delete control asks once; yes
-// forgets the look and its picture.
+// small picture (decoded in the background as the card comes near the list's view and handed to
+// the cards a few a frame; a plain card until then, and for a look whose picture is missing). A
+// tap on a card puts the look on again (one undo step) and closes the panel; when some of its
+// clothes were left out (locked now, or gone from the wardrobe) the notice line says so. A card's
+// delete control asks once; yes forgets the look and its picture.
 //
 // In the menu (`fromMenu`) a tap chooses the look's girl and opens the game with the look on:
 // the wardrobe puts it on as soon as it starts (WearChosenLook).
@@ -18,6 +18,8 @@
 
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/looks/LookThumbnail.hpp"
+#include "game/photo/ThumbnailArrivals.hpp"
 
 namespace eng {
 class DecodeQueue;
@@ -83,10 +85,14 @@ class LooksPanel : public eng::Component {
   std::vector<Card> cards_;
   long long askedToDelete_ = 0;
   std::unique_ptr<eng::DecodeQueue> decoder_;
+  long long builtInFrame_ = -1;  // the frame that made the cards
+  // Four pictures' pixels a frame: the first frame of each in view makes the draw device's copies.
+  ThumbnailArrivals arrivals_{int64_t{4} * LookThumbnail::kWidth * LookThumbnail::kHeight};
 };
 
-// Puts on the look the menu's "My looks" chose, if any, in the wardrobe (once); returns the
-// line that says what was left out, "" when nothing was.
+// Puts on the look the menu chose (a kept look from "My looks", or a photo's from the doll
+// gallery), if any, in the wardrobe (once); returns the line that says what was left out, ""
+// when nothing was.
 std::string WearChosenLook(eng::Component& wardrobe);
 
 }  // namespace game

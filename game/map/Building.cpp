@@ -62,14 +62,14 @@ void Building::OnPointerClick(eng::PointerEventData&) {
   if (!enter) return;
   enter->EnterCurrBuilding();
   try {
-    if (Ads* ads = Ads::inst.get()) ads->ShowBannerAd();
+    if (Ads* ads = Ads::Of(engine())) ads->ShowBannerAd();
   } catch (...) {
     eng::Log::Info("Banner error");
   }
 }
 
 void Building::ShowLocked() {
-  PlaySound("locked");
+  PlaySound(engine(), "locked");
   StopShake();  // a second tap starts the shake again from rest
   restPosition_ = transform().localPosition();
   shake_ = StartCoroutine(Shake());

@@ -16,9 +16,9 @@ void EnterBuilding::Describe(eng::TypeBuilder<EnterBuilding>& t) {
 
 void EnterBuilding::EnterCurrBuilding() {
   eng::Log::Info("STAGECHANGE");
-  if (Ads* ads = Ads::inst.get()) ads->ShowAds();
+  if (Ads* ads = Ads::Of(engine())) ads->ShowAds();
   const int current = Model(*this).session.currentBuilding;
-  if (GameManager* wardrobe = GameManager::inst.get()) {
+  if (GameManager* wardrobe = GameManager::Of(engine())) {
     wardrobe->SetStageWithNum(current);
   } else {
     eng::Log::Warning("There is no wardrobe to show the stage of building " + std::to_string(current) +

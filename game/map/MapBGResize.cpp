@@ -11,7 +11,7 @@ void MapBGResize::Start() {
   auto* renderer = gameObject().GetComponent<eng::SpriteRenderer>();
   if (!renderer) return;
   transform().SetLocalScale({1, 1, 1});
-  eng::Camera* camera = eng::Camera::main();
+  eng::Camera* camera = eng::Camera::main(engine());
   if (!renderer->sprite || !camera) {
     eng::Log::Warning("The map background has no picture or there is no camera; it keeps its size");
     return;

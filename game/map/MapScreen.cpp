@@ -29,7 +29,8 @@ void MapScreen::OnEnable() {
 void MapScreen::BackLeavesForTheMenu() {
   // Whatever the wardrobe left as its back action (closing an item list the map now covers),
   // back on the map leaves for the menu.
-  if (GameManager* wardrobe = GameManager::inst.get()) SetBackAction(Bound(wardrobe, &GameManager::LoadMenu));
+  if (GameManager* wardrobe = GameManager::Of(engine()))
+    SetBackAction(engine(), Bound(wardrobe, &GameManager::LoadMenu));
 }
 
 void MapScreen::OnDisable() {

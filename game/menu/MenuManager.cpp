@@ -66,7 +66,7 @@ void MenuManager::Show(eng::CanvasGroup* panel, eng::GameObject* onTop) {
   if (!panel) return;
   panel->gameObject().SetActive(true);
   if (onTop) onTop->SetAsLastSibling();
-  if (UIEffects* effects = UIEffects::inst.get()) {
+  if (UIEffects* effects = UIEffects::Of(engine())) {
     effects->ShowPanelFromRightWithFadeIn(panel);
   } else {
     panel->gameObject().SetAsLastSibling();
@@ -86,10 +86,10 @@ void MenuManager::ShowPanel(std::string name) {
   Show(panel, it->overMain ? main : &panel->gameObject());
   if (it->back.empty()) {
     eng::Engine* e = &engine();
-    SetBackAction([e] { e->Quit(); });
+    SetBackAction(engine(), [e] { e->Quit(); });
   } else {
     // The dispatcher outlives the menu: the action reaches it only while it lives.
-    SetBackAction([menu = eng::Ref<MenuManager>(this), back = it->back] {
+    SetBackAction(engine(), [menu = eng::Ref<MenuManager>(this), back = it->back] {
       if (MenuManager* m = menu.get()) m->ShowPanel(back);
     });
   }
@@ -116,11 +116,11 @@ void MenuManager::ChooseBack(std::string backName) {
 }
 
 void MenuManager::PlayClickSound() {
-  PlaySound("click");
+  PlaySound(engine(), "click");
 }
 
 void MenuManager::Mute(bool mute) {
-  if (Audio* audio = Audio::instance.get()) {
+  if (Audio* audio = Audio::Of(engine())) {
     for (Sound& s : audio->sounds) {
       if (mute) eng::Log::Info(s.name);
       if (s.source) s.source->volume = mute ? 0.0f : 1.0f;

@@ -7,6 +7,7 @@
 #include "engine/storage/SettingsStore.hpp"
 #include "game/model/Catalogue.hpp"
 #include "game/model/Outfit.hpp"
+#include "game/model/Session.hpp"
 #include "game/model/Unlocks.hpp"
 
 namespace game {
@@ -22,13 +23,6 @@ const std::string* Text(const eng::TableRow& row, const char* column) {
   return cell == row.end() ? nullptr : std::get_if<std::string>(&cell->second);
 }
 
-// The items column: the ids, separated by spaces.
-std::string JoinIds(const std::map<std::string, std::string>& items) {
-  std::string text;
-  for (const auto& entry : items) text += (text.empty() ? "" : " ") + entry.second;
-  return text;
-}
-
 bool ReadLook(long long id, const eng::TableRow& row, Look& out, std::string& why) {
   const std::string* girl = Text(row, "girl");
   const std::string* items = Text(row, "items");
@@ -38,16 +32,7 @@ bool ReadLook(long long id, const eng::TableRow& row, Look& out, std::string& wh
     return false;
   }
   out = Look{id, *girl, {}, thumbnail ? *thumbnail : ""};
-  std::istringstream ids(*items);
-  for (std::string item; ids >> item;) {
-    const std::string layer = Looks::LayerOf(item);
-    if (layer.empty() || out.items.count(layer)) {
-      why = "item '" + item + "' " + (layer.empty() ? "has no category" : "shares its layer");
-      return false;
-    }
-    out.items[layer] = item;
-  }
-  return true;
+  return Looks::ReadItems(*items, out.items, why);
 }
 
 }  // namespace
@@ -55,6 +40,38 @@ bool ReadLook(long long id, const eng::TableRow& row, Look& out, std::string& wh
 std::string Looks::LayerOf(const std::string& id) {
   const size_t cut = id.rfind('_');
   return cut == std::string::npos || cut == 0 ? "" : id.substr(0, cut);
+}
+
+std::map<std::string, std::string> Looks::Recorded(const std::map<std::string, std::string>& worn) {
+  std::map<std::string, std::string> items;
+  for (const auto& [layer, item] : worn)
+    if (!item.empty() && LayerOf(item) == layer) items[layer] = item;
+  return items;
+}
+
+std::string Looks::ItemsText(const std::map<std::string, std::string>& items) {
+  std::string text;
+  for (const auto& entry : items) text += (text.empty() ? "" : " ") + entry.second;
+  return text;
+}
+
+bool Looks::ReadItems(const std::string& text, std::map<std::string, std::string>& items, std::string& why) {
+  items.clear();
+  std::istringstream ids(text);
+  for (std::string item; ids >> item;) {
+    const std::string layer = LayerOf(item);
+    if (layer.empty() || items.count(layer)) {
+      why = "item '" + item + "' " + (layer.empty() ? "has no category" : "shares its layer");
+      return false;
+    }
+    items[layer] = item;
+  }
+  return true;
+}
+
+void Looks::ChooseToWear(const Look& look, Session& session) {
+  session.girlName = look.girl;
+  toWear = look;
 }
 
 void Looks::Load(eng::SettingsStore& store) {
@@ -86,10 +103,8 @@ const Look& Looks::Keep(eng::SettingsStore& store, const std::string& girl,
   long long id = nowMs;
   const eng::TableRows& rows = store.Rows(kTable);
   if (!rows.empty()) id = std::max(id, rows.rbegin()->first + 1);  // newest keeps the largest id
-  Look look{id, girl, {}, thumbnail};
-  for (const auto& [layer, item] : worn)
-    if (!item.empty() && LayerOf(item) == layer) look.items[layer] = item;
-  store.PutRow(kTable, id, {{"girl", girl}, {"items", JoinIds(look.items)}, {"thumbnail", thumbnail}});
+  Look look{id, girl, Recorded(worn), thumbnail};
+  store.PutRow(kTable, id, {{"girl", girl}, {"items", ItemsText(look.items)}, {"thumbnail", thumbnail}});
   looks_.insert(looks_.begin(), std::move(look));
   changed.Invoke();
   return looks_.front();
@@ -109,11 +124,15 @@ Looks::Worn Looks::Wear(const Look& look, Outfit& outfit, const Catalogue& catal
   Worn result;
   std::map<std::string, std::string> target;
   for (const std::string& layer : catalogue.layerOrder) target[layer] = "";
+  // Her own hair is hers to wear, locked or not, as the wardrobe puts it on when she arrives.
+  const int girl = catalogue.GirlIndex(look.girl);
+  const std::string ownHair =
+      girl >= 0 && girl < static_cast<int>(catalogue.defaultHair.size()) ? catalogue.defaultHair[girl] : "";
   for (const auto& [layer, id] : look.items) {
     const bool known =
         target.count(layer) &&
         std::find(catalogue.itemNames.begin(), catalogue.itemNames.end(), id) != catalogue.itemNames.end();
-    if (known && unlocks.IsStored(id)) {
+    if (known && (unlocks.IsStored(id) || id == ownHair)) {
       target[layer] = id;
     } else {
       result.leftOut.push_back(id);

@@ -7,10 +7,12 @@
 //
 // Wearing a look puts on what the catalogue still has and the player may wear; the rest is left
 // out and named, and the layers of what was left out are emptied (hair stays as it is, the doll
-// is never bald). The whole change is one undo step.
+// is never bald). The whole change is one undo step. A doll-gallery photo records its look the
+// same way (game/photo/PhotoLooks), and is worn again by the same rule.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ namespace game {
 
 struct Catalogue;
 class Outfit;
+class Session;
 class Unlocks;
 
 struct Look {
@@ -65,12 +68,21 @@ class Looks {
 
   // The layer an item id belongs to ("dress_3" -> "dress"), "" if it has none.
   static std::string LayerOf(const std::string& id);
+  // What of `worn` a look records: the items on their own layers, empty layers dropped.
+  static std::map<std::string, std::string> Recorded(const std::map<std::string, std::string>& worn);
+  // The items as a row stores them (the ids, separated by spaces), and back: false with the
+  // reason for an id of no category or two ids of one layer.
+  static std::string ItemsText(const std::map<std::string, std::string>& items);
+  static bool ReadItems(const std::string& text, std::map<std::string, std::string>& items, std::string& why);
 
   // Raised when a look is kept or deleted.
   eng::Event<> changed;
 
-  // The look chosen in the menu's "My looks", put on when the wardrobe next starts; 0: none.
-  long long toWear = 0;
+  // The look chosen in the menu (a kept look, or a photo's), put on when the wardrobe next starts.
+  std::optional<Look> toWear;
+  // Chooses `look` to be put on when the wardrobe next starts, and its girl in `session` (the
+  // caller then opens the game).
+  void ChooseToWear(const Look& look, Session& session);
 
  private:
   std::vector<Look> looks_;  // newest first

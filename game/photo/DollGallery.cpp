@@ -1,19 +1,25 @@
 #include "game/photo/DollGallery.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <system_error>
 
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/assets/Sprite.hpp"
+#include "engine/core/CoreCount.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/CoreCount.hpp"
 #include "engine/render/DecodeQueue.hpp"
+#include "engine/storage/Prefs.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/SceneTable.hpp"
 #include "game/kit/PanelCloser.hpp"
+#include "game/model/GameModel.hpp"
 #include "game/photo/GalleryPictures.hpp"
+#include "game/photo/PhotoLooks.hpp"
 #include "game/photo/SharePicture.hpp"
 
 namespace game {
@@ -37,6 +43,7 @@ void GetDollGalleryImages::Awake() {
   }
   if (auto* grid = childTo->GetComponent<eng::GridLayoutGroup>())
     grid->padding.bottom = std::max(grid->padding.bottom, bottomPadding);
+  PhotoLooks::ForgetMissing(eng::Prefs::Store());  // what a kill while deleting left behind
   for (const std::filesystem::path& path : GalleryPictures::List()) {
     std::string error;
     auto picture = GalleryPictures::Load(path, &error);
@@ -100,22 +107,14 @@ int GetDollGalleryImages::thumbnailsComing() const {
 
 void GetDollGalleryImages::TakeArrivals() {
   if (!decoder_) return;
-  for (auto& t : decoder_->TakeDecoded()) arrived_.push_back(std::move(t));
-  // About four full thumbnails' pixels a frame: 24 in view are all shown within six frames.
-  constexpr int64_t kPixelsPerFrame =
-      int64_t{4} * GalleryPictures::kThumbWidth * GalleryPictures::kThumbHeight;
-  int64_t pixels = 0;
-  size_t handed = 0;
-  for (; handed < arrived_.size() && pixels < kPixelsPerFrame; ++handed) {
-    const std::shared_ptr<const eng::Texture>& t = arrived_[handed];
+  arrivals_.Take(*decoder_, [&](const std::shared_ptr<const eng::Texture>& t) {
     // A cell let go of meanwhile (scrolled far away, or gone) no longer waits for it.
     auto c = std::find_if(cells_.begin(), cells_.end(), [&](const Cell& c) { return c.coming == t; });
-    if (c == cells_.end()) continue;
+    if (c == cells_.end()) return false;
     if (c->image && c->cell) c->image->sprite = eng::Sprite::Create(c->coming, glm::vec2(0.5f, 0.5f));
     c->coming = nullptr;
-    pixels += int64_t(t->fullWidth()) * t->fullHeight();
-  }
-  arrived_.erase(arrived_.begin(), arrived_.begin() + std::ptrdiff_t(handed));
+    return true;
+  });
 }
 
 void GetDollGalleryImages::Update() {
@@ -186,20 +185,62 @@ void DollGalleryEnhanceImage::Enhance() {
     if (auto* own = gameObject().GetComponent<eng::Image>()) sprite = own->sprite;
   }
   if (auto* image = enhImg->GetComponent<eng::Image>()) image->sprite = sprite;
-  if (auto* enhanced = enhImg->GetComponent<EnhancedImage>()) {
-    enhanced->pic = imagePath;
-    enhanced->selectedObj = fullObj;
-  }
+  if (auto* enhanced = enhImg->GetComponent<EnhancedImage>()) enhanced->Show(imagePath, fullObj);
 }
 
 void EnhancedImage::Describe(eng::TypeBuilder<EnhancedImage>& t) {
   t.Field("pic", &EnhancedImage::pic);
   t.Field("selectedObj", &EnhancedImage::selectedObj);
+  t.Field("wearAgain", &EnhancedImage::wearAgain);
+  t.Field("hideWhileShown", &EnhancedImage::hideWhileShown);
   t.Operation("DeletePic", &EnhancedImage::DeletePic);
+  t.Operation("WearAgain", &EnhancedImage::WearAgain);
+}
+
+void EnhancedImage::Show(const std::string& path, eng::Ref<eng::GameObject> cell) {
+  pic = path;
+  selectedObj = cell;
+  if (wearAgain) wearAgain->SetActive(PhotoLooks::Find(eng::Prefs::Store(), pic).has_value());
+  PutAway(true);
+}
+
+void EnhancedImage::OnEnable() {
+  PutAway(true);
+}
+
+// However the view goes (its close control, a delete, the back key, the gallery put away), what
+// it put away comes back.
+void EnhancedImage::OnDisable() {
+  PutAway(false);
+}
+
+void EnhancedImage::PutAway(bool away) {
+  for (auto& g : hideWhileShown)
+    if (g) g->SetActive(!away);
+}
+
+void EnhancedImage::WearAgain() {
+  const std::optional<Look> look = pic.empty() ? std::nullopt : PhotoLooks::Find(eng::Prefs::Store(), pic);
+  if (!look) {
+    eng::Log::Warning("Doll gallery: " + (pic.empty() ? std::string("no picture") : pic) +
+                      " carries no look");
+    if (wearAgain) wearAgain->SetActive(false);
+    return;
+  }
+  GameModel& model = Model(*this);
+  model.looks.ChooseToWear(*look, model.session);
+  eng::Log::Info("Doll gallery: wearing the look of " + std::filesystem::path(pic).filename().string() +
+                 " again");
+  LoadScene(engine(), "game");
 }
 
 void EnhancedImage::DeletePic() {
-  if (!pic.empty()) GalleryPictures::Delete(pic);
+  if (!pic.empty()) {
+    GalleryPictures::Delete(pic);
+    // A picture that could not be deleted is still listed next time, and keeps its look.
+    std::error_code ec;
+    if (!std::filesystem::exists(pic, ec) && !ec) PhotoLooks::Forget(eng::Prefs::Store(), pic);
+  }
   // The picture is gone: its cell leaves the list and the view closes, as no picture is left to show.
   if (selectedObj) eng::Destroy(selectedObj.get());
   selectedObj = nullptr;

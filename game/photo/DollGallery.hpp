@@ -11,9 +11,12 @@
 //   DollGalleryTemplateReferences on the cell template: the cell's picture part.
 //   DollGalleryEnhanceImage       on each cell's picture: a tap opens the enlarged view with the
 //                                 full picture.
-//   EnhancedImage                 on the enlarged view: DeletePic deletes the shown picture, takes
-//                                 its cell out of the list and closes the view (the counter "iter"
-//                                 is not changed).
+//   EnhancedImage                 on the enlarged view: DeletePic deletes the shown picture (and the
+//                                 look it carries), takes its cell out of the list and closes the
+//                                 view (the counter "iter" is not changed). WearAgain, on the
+//                                 "Wear again" control shown only for a photo that carries a look
+//                                 (PhotoLooks), chooses that look and its girl and opens the game,
+//                                 where the wardrobe puts it on as it starts (as "My looks" does).
 //   DollGalleryShare              on the enlarged view's share button: shares the shown picture.
 #pragma once
 
@@ -25,6 +28,8 @@
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/PointerHandlers.hpp"
+#include "game/photo/GalleryPictures.hpp"
+#include "game/photo/ThumbnailArrivals.hpp"
 
 namespace eng {
 class DecodeQueue;
@@ -68,14 +73,14 @@ class GetDollGalleryImages : public eng::Component {
     std::shared_ptr<eng::Texture> coming;  // asked for, not decoded yet
   };
   void ShowEmptyHint();
-  // Gives the cells the thumbnails decoded since, a few a frame: a thumbnail's first frame in
-  // view makes the draw device's copies of it, and two dozen at once would make a slow frame.
+  // Gives the cells the thumbnails decoded since, a few a frame (ThumbnailArrivals).
   void TakeArrivals();
   // The scroll view whose content holds the cells, if any.
   const eng::ScrollRect* ScrollView() const;
   std::vector<Cell> cells_;
-  std::unique_ptr<eng::DecodeQueue> decoder_;                 // made when the first thumbnail is asked for
-  std::vector<std::shared_ptr<const eng::Texture>> arrived_;  // decoded, not handed out yet
+  std::unique_ptr<eng::DecodeQueue> decoder_;  // made when the first thumbnail is asked for
+  // About four full thumbnails' pixels a frame: 24 in view are all shown within six frames.
+  ThumbnailArrivals arrivals_{int64_t{4} * GalleryPictures::kThumbWidth * GalleryPictures::kThumbHeight};
 };
 
 class DollGalleryTemplateReferences : public eng::Component {
@@ -100,9 +105,23 @@ class EnhancedImage : public eng::Component {
  public:
   std::string pic;
   eng::Ref<eng::GameObject> selectedObj;
+  eng::Ref<eng::GameObject> wearAgain;  // optional: the "Wear again" control
+  // Put away while the view is up (the list, which would show around the picture and take the
+  // keyboard's focus), back when it closes.
+  std::vector<eng::Ref<eng::GameObject>> hideWhileShown;
 
+  // Shows the picture at `path`, whose cell is `cell`; "Wear again" only if it carries a look.
+  void Show(const std::string& path, eng::Ref<eng::GameObject> cell);
   void DeletePic();
+  void WearAgain();
   static void Describe(eng::TypeBuilder<EnhancedImage>& t);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void PutAway(bool away);
 };
 
 class DollGalleryShare : public eng::Component, public eng::PointerClickHandler {

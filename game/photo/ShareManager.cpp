@@ -7,11 +7,13 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/ServiceSlot.hpp"
 #include "engine/render/ScreenCapture.hpp"
+#include "engine/storage/Prefs.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/ads/Ads.hpp"
 #include "game/model/GameModel.hpp"
 #include "game/photo/GalleryPictures.hpp"
 #include "game/photo/PhotoFiles.hpp"
+#include "game/photo/PhotoLooks.hpp"
 #include "game/photo/PhotoNotice.hpp"
 #include "game/photo/SharePicture.hpp"
 #include "platform/gallery/LocalDateTime.hpp"
@@ -100,6 +102,9 @@ bool ShareManager::SaveImageToDollGallery() {
   }
   counter.Advance(*n);
   lastPicture_ = path;
+  // What she wears goes with the picture, in this frame's commit, so the gallery can put it on again.
+  GameModel& model = Model(*this);
+  PhotoLooks::Record(eng::Prefs::Store(), path, model.session.girlName, model.session.outfit.worn());
   return true;
 }
 

@@ -1,8 +1,10 @@
 // ShareManager: the snapshot of the game scene. The camera button (OnPhoto) hides everything in
 // `stuffToHide`, lets a frame be drawn without it, captures the screen, stores the picture at once
 // as the next doll-gallery file (the counter "iter" moves on only after a good write), shows the
-// hidden objects and the final frame again and asks for an interstitial. The final frame's
-// buttons save the same picture to the device's photo gallery (OnDownload) or share it (OnShare).
+// hidden objects and the final frame again and asks for an interstitial. The look she wears (the
+// girl and the items) is recorded with the picture (PhotoLooks), in the same frame's commit as the
+// counter, for the gallery's "Wear again". The final frame's buttons save the same picture to the
+// device's photo gallery (OnDownload) or share it (OnShare).
 //
 // The final frame's notice line tells the player how saving or sharing went: saved, and where;
 // or that it did not work and that the picture is still in the doll gallery. The log has the

@@ -59,11 +59,10 @@ void GameManager::Describe(eng::TypeBuilder<GameManager>& t) {
 }
 
 void GameManager::Awake() {
-  inst = this;
+  TakeOver();
 }
 
 void GameManager::OnDestroy() {
-  if (inst.get() == this) inst = nullptr;
   GameModel& model = Model(*this);
   model.wallet.changed.Remove(walletListener_);
   model.unlocks.unlocked.Remove(unlockListener_);
@@ -137,7 +136,7 @@ void GameManager::Start() {
       }
     }
   }
-  SetBackAction(Bound(this, &GameManager::LoadMenu));
+  SetBackAction(engine(), Bound(this, &GameManager::LoadMenu));
 }
 
 void GameManager::UpdateCategoryButtons() {
@@ -152,7 +151,7 @@ void GameManager::OnShowCategory(CategoryButton* c) {
   if (wasOpen) return;
   ShowCategory(c->category->name);
   eng::Log::Info("click");
-  PlaySound("click");
+  PlaySound(engine(), "click");
 }
 
 void GameManager::HideClothites() {
@@ -161,7 +160,7 @@ void GameManager::HideClothites() {
     b->gameObject().SetActive(false);
     b->Hide();
   }
-  SetBackAction(Bound(this, &GameManager::LoadMenu));
+  SetBackAction(engine(), Bound(this, &GameManager::LoadMenu));
 }
 
 void GameManager::ShowCategory(const std::string& c) {
@@ -183,7 +182,7 @@ void GameManager::ShowCategory(const std::string& c) {
     }
   }
   if (clothScrollbar) clothScrollbar->SetValue(0.0f);
-  SetBackAction(Bound(this, &GameManager::HideClothites));
+  SetBackAction(engine(), Bound(this, &GameManager::HideClothites));
   if (girlMovier) {
     if (std::find(categoriesToScale_.begin(), categoriesToScale_.end(), c) != categoriesToScale_.end()) {
       girlMovier->ScaleUp();
@@ -257,11 +256,11 @@ void GameManager::SetStageWithNum(int newStage) {
 
 void GameManager::LoadMenu() {
   LoadScene(engine(), "menu");
-  PlaySound("click");
+  PlaySound(engine(), "click");
 }
 
 void GameManager::PlayCameraSound() {
-  PlaySound("camera");
+  PlaySound(engine(), "camera");
 }
 
 }  // namespace game

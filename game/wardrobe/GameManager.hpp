@@ -13,6 +13,7 @@
 
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneSingleton.hpp"
 #include "game/wardrobe/CategoryItem.hpp"
 #include "game/wardrobe/ClothingItem.hpp"
 
@@ -31,7 +32,7 @@ class ClothImage;
 class GirMover;
 class UnlockOffer;
 
-class GameManager : public eng::Component {
+class GameManager : public eng::Component, public eng::SceneSingleton<GameManager> {
  public:
   // --- configured with the scene -------------------------------------------------------
   std::vector<std::string> clotingNames;  // catalogue order
@@ -62,8 +63,8 @@ class GameManager : public eng::Component {
   std::vector<eng::Ref<CategoryButton>> categoryButtons;
   std::vector<eng::Ref<ClothButton>> clothButtons;
   std::vector<std::vector<std::string>> categoryScrolls;
-
-  static inline eng::Ref<GameManager> inst;
+  // The older spelling, for callers not moved to Of(engine) yet.
+  static constexpr eng::NewestEngineHolder<GameManager> inst{};
 
   // --- catalogue ------------------------------------------------------------------------
   void InitCatOrderList();

@@ -62,7 +62,7 @@ void GameManager::OnChooseItem(const ItemPtr& item) {
   if (!item) return;
   if (item->unlocked()) {
     TakeOn(item, true);
-    PlaySound("click");
+    PlaySound(engine(), "click");
     return;
   }
   // A locked item is tried on and offered for coins or a video.

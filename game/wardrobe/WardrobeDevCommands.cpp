@@ -11,8 +11,8 @@ namespace {
 
 template <class Fn>
 platform::DevCommands::Command WithWardrobe(Fn fn) {
-  return [fn] {
-    if (GameManager* gm = GameManager::inst.get()) {
+  return [fn](eng::Engine& engine) {
+    if (GameManager* gm = GameManager::Of(engine)) {
       fn(*gm);
     } else {
       eng::Log::Warning("This development command needs the wardrobe scene");

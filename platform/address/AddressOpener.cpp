@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 
 namespace platform {
 
@@ -27,7 +27,7 @@ bool OpenAddress(const std::string& address) {
     eng::Log::Warning("Address not opened, not a valid address: " + address);
     return false;
   }
-  AddressOpener* opener = eng::ServiceSlot<AddressOpener>::Get();
+  AddressOpener* opener = eng::Devices().Get<AddressOpener>();
   if (!opener) {
     eng::Log::Warning("Address not opened, no address opener: " + address);
     return false;

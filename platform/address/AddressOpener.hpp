@@ -1,5 +1,5 @@
 // AddressOpener: opens an address (a web page, a store deep link) in the app that handles it.
-// Reached through eng::ServiceSlot<AddressOpener>; the app sets the desktop opener, tests a
+// Reached through eng::Devices().Get<AddressOpener>(); app::Services sets the desktop opener, tests a
 // RecordingAddressOpener. Only addresses of the form scheme ":" rest, without spaces or control
 // characters, are opened, so an address can never be taken for an option of the helper program.
 #pragma once

@@ -8,7 +8,7 @@
 //
 // Implementations: SimulatedAdNetwork (the desktop's house ads, drawn by the engine's UI),
 // RecordingAdNetwork (tests decide every callback). The app puts one into
-// eng::ServiceSlot<platform::AdNetwork> at start-up.
+// eng::Devices() at start-up.
 #pragma once
 
 #include <functional>

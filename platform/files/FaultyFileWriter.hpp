@@ -12,7 +12,7 @@
 #include "engine/assets/FileIO.hpp"
 
 #include "engine/assets/FileIO.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 #include "platform/files/FileWriter.hpp"
 
 namespace platform {
@@ -24,9 +24,11 @@ class FaultyFileWriter : public FileWriter, private eng::FileFaults {
   bool WriteAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error,
                        eng::Existing existing) override {
     paths.push_back(path);
-    eng::ServiceSlot<eng::FileFaults>::SetUnowned(this);
+    // Its faults apply to this write only; whatever was installed before is put back.
+    auto previous = eng::Devices().Exchange<eng::FileFaults>(
+        std::shared_ptr<eng::FileFaults>(std::shared_ptr<eng::FileFaults>{}, this));
     const bool written = eng::WriteFileAtomically(path, bytes, error, existing);
-    eng::ServiceSlot<eng::FileFaults>::Reset();
+    eng::Devices().Exchange<eng::FileFaults>(std::move(previous));
     return written;
   }
 

@@ -1,7 +1,7 @@
 #include "platform/files/FileWriter.hpp"
 
 #include "engine/assets/FileIO.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ bool DiskFileWriter::WriteAtomically(const std::filesystem::path& path, std::spa
 
 bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* error,
                eng::Existing existing) {
-  if (FileWriter* w = eng::ServiceSlot<FileWriter>::Get())
+  if (FileWriter* w = eng::Devices().Get<FileWriter>())
     return w->WriteAtomically(path, bytes, error, existing);
   return eng::WriteFileAtomically(path, bytes, error, existing);
 }

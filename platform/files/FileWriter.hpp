@@ -1,7 +1,7 @@
 // FileWriter: how the game puts a whole file on the disk (pictures, the share file). Each write is
 // atomic: either the whole new content is in place when it returns true, or the target is left
-// as it was and the reason is given. Reached through eng::ServiceSlot<FileWriter>; when the slot
-// is empty, files go straight to the disk. Tests put a FaultyFileWriter in the slot to make
+// as it was and the reason is given. Reached through eng::Devices().Get<FileWriter>(); when none
+// is set, files go straight to the disk. Tests install a FaultyFileWriter to make
 // writes fail as a full disk, a write error or a failed rename would.
 #pragma once
 

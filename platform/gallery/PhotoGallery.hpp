@@ -1,7 +1,7 @@
 // PhotoGallery: the device's photo gallery. Save puts a picture into a named album under a file
 // name; it reports nothing back to the game (the game has no completion callback), but says
-// whether the picture was handed over. Reached through eng::ServiceSlot<PhotoGallery>; the app
-// sets the desktop gallery, tests a RecordingPhotoGallery.
+// whether the picture was handed over. Reached through eng::Devices().Get<PhotoGallery>();
+// app::Services sets the desktop gallery, tests a RecordingPhotoGallery.
 #pragma once
 
 #include <string>

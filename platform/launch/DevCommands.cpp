@@ -16,6 +16,14 @@ void DevCommands::Register(const std::string& label, Command command) {
   Table()[label] = std::move(command);
 }
 
+void DevCommands::Register(const std::string& label, std::function<void()> command) {
+  if (!command) {
+    Table()[label] = nullptr;
+    return;
+  }
+  Table()[label] = [command = std::move(command)](eng::Engine&) { command(); };
+}
+
 void DevCommands::Unregister(const std::string& label) {
   Table().erase(label);
 }
@@ -24,12 +32,12 @@ bool DevCommands::Has(const std::string& label) {
   return Table().count(label) > 0;
 }
 
-bool DevCommands::Run(const std::string& label) {
+bool DevCommands::Run(const std::string& label, eng::Engine& engine) {
   auto it = Table().find(label);
   if (it == Table().end()) return false;
   // A copy: the command may register or remove commands while it runs.
   Command command = it->second;
-  if (command) command();
+  if (command) command(engine);
   return true;
 }
 

@@ -1,5 +1,5 @@
 // ShareSheet: the system's way of sharing one file with a subject and a text. Reached through
-// eng::ServiceSlot<ShareSheet>; the app sets the desktop share sheet, tests a RecordingShareSheet.
+// eng::Devices().Get<ShareSheet>(); app::Services sets the desktop one, tests a RecordingShareSheet.
 #pragma once
 
 #include <atomic>

@@ -1,6 +1,7 @@
 // The development command registry that game code fills.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.hpp"
 #include "platform/launch/DevCommands.hpp"
 #include "platform/launch/LaunchOptions.hpp"
 
@@ -12,21 +13,33 @@ int g_staticRuns = 0;
 const platform::DevCommandRegistration kRegistered{"test static", [] { ++g_staticRuns; }};
 
 TEST(DevCommands, StaticRegistrationsAreThereAndRunByLabel) {
+  eng::Engine engine;
   EXPECT_TRUE(DevCommands::Has("test static"));
-  EXPECT_TRUE(DevCommands::Run("test static"));
+  EXPECT_TRUE(DevCommands::Run("test static", engine));
   EXPECT_EQ(g_staticRuns, 1);
-  EXPECT_FALSE(DevCommands::Run("Test Static")) << "labels are exact";
-  EXPECT_FALSE(DevCommands::Run("no such command"));
+  EXPECT_FALSE(DevCommands::Run("Test Static", engine)) << "labels are exact";
+  EXPECT_FALSE(DevCommands::Run("no such command", engine));
+}
+
+TEST(DevCommands, ACommandActsOnTheEngineItIsRunOnNotTheNewest) {
+  eng::Engine older;
+  eng::Engine newer;
+  const eng::Engine* seen = nullptr;
+  DevCommands::Register("test engine", [&](eng::Engine& e) { seen = &e; });
+  EXPECT_TRUE(DevCommands::Run("test engine", older));
+  EXPECT_EQ(seen, &older);
+  DevCommands::Unregister("test engine");
 }
 
 TEST(DevCommands, ACommandMayChangeTheRegistryWhileRunning) {
+  eng::Engine engine;
   int runs = 0;
   DevCommands::Register("test once", [&] {
     ++runs;
     DevCommands::Unregister("test once");
     DevCommands::Register("test other", [] {});
   });
-  EXPECT_TRUE(DevCommands::Run("test once"));
+  EXPECT_TRUE(DevCommands::Run("test once", engine));
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(DevCommands::Has("test once"));
   auto labels = DevCommands::Labels();

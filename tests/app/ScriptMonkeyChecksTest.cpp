@@ -10,17 +10,16 @@
 #include "game/kit/BackButtonManager.hpp"
 #include "game/model/GameModel.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
 class ScriptMonkeyChecksTest : public ::testing::Test {
  protected:
   ScriptMonkeyChecksTest() {
-    eng::Prefs::Install(store.get());
     h.Create("BackButtonManager")->AddComponent<game::BackButtonManager>();
-    game::SetBackAction([] {});
+    game::SetBackAction(h.engine(), [] {});
   }
-  ~ScriptMonkeyChecksTest() override { eng::Prefs::Install(nullptr); }
 
   // A money panel label, shown from the next frame, reading `text`.
   eng::Text* Panel(const std::string& text) {
@@ -44,6 +43,7 @@ class ScriptMonkeyChecksTest : public ::testing::Test {
   }
 
   std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
   testing_support::Harness h;
   game::Wallet& wallet = game::Model(h.engine()).wallet;
   app::ScriptMonkeyChecks checks{h.engine()};
@@ -65,10 +65,10 @@ TEST_F(ScriptMonkeyChecksTest, AQuietGameHoldsAndEachBrokenInvariantIsNamed) {
   EXPECT_EQ(Frame(), "an error was logged: Cannot load scene 3");
   EXPECT_EQ(Frame(), "") << "each line is reported once";
 
-  game::SetBackAction(nullptr);
+  game::SetBackAction(h.engine(), nullptr);
   EXPECT_EQ(Frame(), "the back key has no action");
-  game::SetBackAction([] {});
-  eng::Destroy(&game::BackButtonManager::inst->gameObject());
+  game::SetBackAction(h.engine(), [] {});
+  eng::Destroy(&game::BackButtonManager::Of(h.engine())->gameObject());
   EXPECT_EQ(Frame(), "there is no back key dispatcher");
 }
 

@@ -49,7 +49,7 @@ class World {
     button_->AddComponent<eng::Button>()->onClick.AddListener([this] { ++clicks_; });
     // The game's back key dispatcher with an action, which the monkey checks for.
     engine_.CreateObject("BackButtonManager")->AddComponent<game::BackButtonManager>();
-    game::SetBackAction([] {});
+    game::SetBackAction(engine_, [] {});
   }
   ~World() { eng::Log::SetConsole(true); }
 

@@ -1,7 +1,6 @@
 #include "tests/game/GameSceneFixture.hpp"
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/ServiceSlot.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
 #include "engine/scene_io/SceneFile.hpp"
 #include "engine/storage/Prefs.hpp"
@@ -12,14 +11,9 @@ namespace game_test {
 
 GameSceneFixture::GameSceneFixture() : GameSceneFixture(1080, 1920) {}
 
-GameSceneFixture::GameSceneFixture(int screenWidth, int screenHeight) : h(screenWidth, screenHeight) {
-  ads = std::make_shared<platform::RecordingAdNetwork>(h.engine());
-  eng::ServiceSlot<platform::AdNetwork>::Set(ads);
-}
+GameSceneFixture::GameSceneFixture(int screenWidth, int screenHeight) : h(screenWidth, screenHeight) {}
 
-GameSceneFixture::~GameSceneFixture() {
-  eng::ServiceSlot<platform::AdNetwork>::Reset();
-}
+GameSceneFixture::~GameSceneFixture() = default;
 
 game::GameModel& GameSceneFixture::model() {
   return game::Model(h.engine());
@@ -28,7 +22,7 @@ game::GameModel& GameSceneFixture::model() {
 void GameSceneFixture::StartOnMap() {
   game::LoadScene(h.engine(), "game");
   h.Step(3);
-  ASSERT_NE(game::GameManager::inst.get(), nullptr) << "the game scene did not load";
+  ASSERT_NE(game::GameManager::Of(h.engine()), nullptr) << "the game scene did not load";
 }
 
 void GameSceneFixture::StartGame() {
@@ -47,7 +41,7 @@ void GameSceneFixture::LeaveAndReturn() {
 }
 
 game::GameManager& GameSceneFixture::gm() {
-  return *game::GameManager::inst;
+  return *game::GameManager::Of(h.engine());
 }
 
 game::CategoryButton* GameSceneFixture::Tab(const std::string& category) {

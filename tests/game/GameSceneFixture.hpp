@@ -60,7 +60,9 @@ class GameSceneFixture : public ::testing::Test {
   std::unique_ptr<eng::SettingsStore>& store = services.store;
   std::shared_ptr<eng::RecordingAudioDevice>& audio = services.audio;
   // The ad network of the run: a recording fake that answers only what a test tells it to.
-  std::shared_ptr<platform::RecordingAdNetwork> ads;
+  std::shared_ptr<platform::RecordingAdNetwork> ads =
+      std::make_shared<platform::RecordingAdNetwork>(h.engine());
+  testing_support::ScopedService<platform::AdNetwork> installedAds{ads};
 };
 
 }  // namespace game_test

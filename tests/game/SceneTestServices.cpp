@@ -15,8 +15,7 @@ SceneTestServices::SceneTestServices(testing_support::UiHarness& h, std::string_
   eng::RegisterEngineTypes();
   game::RegisterGameTypes();
   store = eng::SettingsStore::Open(h.tempDir() / "settings.sqlite3");
-  eng::Prefs::Install(store.get());
-  eng::AudioDevice::Install(audio);
+  installedStore.emplace(store.get());
   for (const game::SceneEntry& s : game::SceneTable::All()) {
     if (s.name == shippedScene) {
       h.engine().RegisterScene(s.number, eng::SceneFile::Loader(eng::Resources::Root(), std::string(s.file)));
@@ -29,9 +28,6 @@ SceneTestServices::SceneTestServices(testing_support::UiHarness& h, std::string_
   }
 }
 
-SceneTestServices::~SceneTestServices() {
-  eng::Prefs::Install(nullptr);
-  eng::AudioDevice::Install(nullptr);
-}
+SceneTestServices::~SceneTestServices() = default;
 
 }  // namespace game_test

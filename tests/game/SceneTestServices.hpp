@@ -4,10 +4,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/audio/RecordingAudioDevice.hpp"
 #include "engine/storage/SettingsStore.hpp"
+#include "tests/support/ScopedService.hpp"
 #include "tests/support/UiHarness.hpp"
 
 namespace game_test {
@@ -20,6 +22,9 @@ struct SceneTestServices {
 
   std::unique_ptr<eng::SettingsStore> store;
   std::shared_ptr<eng::RecordingAudioDevice> audio = std::make_shared<eng::RecordingAudioDevice>();
+  testing_support::ScopedService<eng::AudioDevice> installedAudio{audio};
+  // Installed once the component types are registered and the store is open.
+  std::optional<testing_support::ScopedService<eng::SettingsStore>> installedStore;
 };
 
 }  // namespace game_test

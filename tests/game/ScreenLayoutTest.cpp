@@ -64,7 +64,7 @@ class ScreenLayoutTest : public GameSceneFixture, public ::testing::WithParamInt
   // The screen rectangle of the picture of the world sprite at `path`, in its rest pose (the
   // map's sprites rock).
   eng::Rect ScreenRectAtRest(const std::string& path) {
-    eng::Camera* camera = eng::Camera::main();
+    eng::Camera* camera = eng::Camera::main(engine());
     eng::GameObject* g = engine().Find(path);
     const auto* sprite = g ? g->GetComponent<eng::SpriteRenderer>() : nullptr;
     EXPECT_TRUE(camera && sprite && sprite->sprite) << path;

@@ -27,7 +27,7 @@ std::optional<glm::vec2> UiHarness::CentreOf(const std::string& path) {
   if (!g || !g->activeInHierarchy()) return std::nullopt;
   if (g->transform().isRect()) return g->transform().worldRect().center();
   if (auto* sr = g->GetComponent<eng::SpriteRenderer>(); sr && sr->sprite) {
-    eng::Camera* cam = eng::Camera::main();
+    eng::Camera* cam = eng::Camera::main(engine());
     if (!cam) return std::nullopt;
     const eng::Rect b = sr->sprite->bounds();
     const glm::vec3 world = g->transform().TransformPoint({b.center(), 0.0f});

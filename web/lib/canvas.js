@@ -19,4 +19,10 @@ mergeInto(LibraryManager.library, {
     Module.wtFramesPresented = (Module.wtFramesPresented || 0) + 1;
     return 1;
   },
+  // The game screen's shape: the 9:16 letterbox (fill 0) or the whole page, kept between the two
+  // aspects (fill 1). The page lays the canvas out for it at once (web/app.js).
+  wt_canvas_shape: function (fill, minAspect, maxAspect) {
+    var shape = Module['wtScreenShape'];
+    if (shape) shape(fill ? { min: minAspect, max: maxAspect } : null);
+  },
 });

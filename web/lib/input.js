@@ -13,9 +13,14 @@ mergeInto(LibraryManager.library, {
         ((e.clientY - r.top) * canvas.height) / Math.max(r.height, 1),
       ];
     }
+    // A resting frame loop (engine/web/WebFrameLoop.cpp) runs again at the next animation frame.
+    function wake() {
+      Module['_wt_frame_loop_wake']();
+    }
     function send(type, e) {
       var p = toCanvas(e);
       Module['_wt_input_pointer'](type, p[0], p[1]);
+      wake();
     }
     canvas.addEventListener('pointerdown', function (e) {
       e.preventDefault();
@@ -50,6 +55,7 @@ mergeInto(LibraryManager.library, {
         // A notch is about 100 CSS pixels of scrolling; lines count as a third of one.
         var scale = e.deltaMode === 1 ? 1 / 3 : e.deltaMode === 2 ? 3 : 1 / 100;
         Module['_wt_input_scroll'](p[0], p[1], -e.deltaX * scale, -e.deltaY * scale);
+        wake();
       },
       { passive: false }
     );
@@ -74,6 +80,7 @@ mergeInto(LibraryManager.library, {
       if (e.key === 'Escape') {
         e.preventDefault();
         if (!e.repeat) Module['_wt_input_back'](1);
+        wake();
         return;
       }
       var code = keyCode(e);
@@ -85,12 +92,19 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
       var mods = (e.ctrlKey ? 1 : 0) | (e.shiftKey ? 2 : 0);
       Module['_wt_input_key'](code, mods, e.repeat ? 1 : 0);
+      wake();
     });
     window.addEventListener('keyup', function (e) {
       if (e.key === 'Escape') {
         e.preventDefault();
         Module['_wt_input_back'](0);
+        wake();
       }
     });
+    // The page shown again or resized: the next frame draws at once, not after the rest's end.
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'visible') wake();
+    });
+    window.addEventListener('resize', wake);
   },
 });

@@ -9,8 +9,9 @@
 #include "engine/assets/FileIO.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 #include "tests/engine/assets/TestPictures.hpp"
+#include "tests/support/ScopedService.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace {
@@ -20,10 +21,8 @@ namespace fs = std::filesystem;
 // Fails the `nth` occurrence (1-based) of one step with `error`; every other step runs.
 class OneFault : public eng::FileFaults {
  public:
-  OneFault(eng::FileStep step, int error, int nth) : step_(step), error_(error), nth_(nth) {
-    eng::ServiceSlot<eng::FileFaults>::SetUnowned(this);
-  }
-  ~OneFault() override { eng::ServiceSlot<eng::FileFaults>::Reset(); }
+  // Installed while it lives.
+  OneFault(eng::FileStep step, int error, int nth) : step_(step), error_(error), nth_(nth) {}
   int Inject(eng::FileStep step, const fs::path&) override {
     if (step != step_) return 0;
     return ++seen_ == nth_ ? error_ : 0;
@@ -33,6 +32,7 @@ class OneFault : public eng::FileFaults {
  private:
   eng::FileStep step_;
   int error_, nth_, seen_ = 0;
+  testing_support::ScopedService<eng::FileFaults> installed_{this};
 };
 
 using testing_support::FilesIn;

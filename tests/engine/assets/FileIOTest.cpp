@@ -10,7 +10,8 @@
 
 #include "engine/assets/FileIO.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
+#include "tests/support/ScopedService.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace {
@@ -75,10 +76,12 @@ TEST(FileIO, AFileThatAppearsDuringTheWriteIsKept) {
   } appears;
   testing_support::TempDir dir;
   const fs::path file = dir.path() / "Wardrobe Town0.png";
-  eng::ServiceSlot<eng::FileFaults>::SetUnowned(&appears);
   std::string error;
-  const bool written = eng::WriteFileAtomically(file, Bytes("mine"), &error, eng::Existing::Keep);
-  eng::ServiceSlot<eng::FileFaults>::Reset();
+  bool written;
+  {
+    testing_support::ScopedService<eng::FileFaults> installed{&appears};
+    written = eng::WriteFileAtomically(file, Bytes("mine"), &error, eng::Existing::Keep);
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(error, eng::kFileExistsError);
   EXPECT_EQ(testing_support::FileText(file), "came meanwhile");

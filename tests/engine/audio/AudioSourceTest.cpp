@@ -147,7 +147,7 @@ TEST_F(AudioSourceTest, SourcesThatCannotPlayStaySilentWithoutCrashing) {
 }
 
 TEST_F(AudioSourceTest, TheNullDeviceTakesEveryCallSilently) {
-  eng::AudioDevice::Install(nullptr);
+  testing_support::ScopedService<eng::AudioDevice> none{std::shared_ptr<eng::AudioDevice>()};
   AudioSource* s = MakeSource();
   s->Play();
   s->volume = 0.5f;

@@ -44,11 +44,9 @@ void WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& by
 
 AudioTest::AudioTest() : oldRoot_(eng::Resources::Root()) {
   eng::Resources::SetRoot(content());
-  eng::AudioDevice::Install(device);
 }
 
 AudioTest::~AudioTest() {
-  eng::AudioDevice::Install(nullptr);
   eng::Resources::SetRoot(oldRoot_);
 }
 

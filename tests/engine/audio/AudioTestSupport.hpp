@@ -14,6 +14,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/RecordingAudioDevice.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace audio_test {
 
@@ -37,6 +38,7 @@ class AudioTest : public ::testing::Test {
 
   testing_support::Harness h;
   std::shared_ptr<eng::RecordingAudioDevice> device = std::make_shared<eng::RecordingAudioDevice>();
+  testing_support::ScopedService<eng::AudioDevice> installedDevice{device};
 
  private:
   std::filesystem::path oldRoot_;

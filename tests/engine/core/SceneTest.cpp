@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneSingleton.hpp"
 #include "tests/engine/core/Recorder.hpp"
 #include "tests/support/Harness.hpp"
 
@@ -10,19 +11,17 @@ namespace {
 
 // The usual singleton: the first instance survives scene loads, a later copy removes
 // its own object at once.
-class Singleton : public eng::Component {
+class Singleton : public eng::Component, public eng::SceneSingleton<Singleton> {
  public:
-  static inline Singleton* inst = nullptr;
   static inline int awakes = 0, starts = 0;
 
  protected:
   void Awake() override {
     ++awakes;
-    if (inst && !inst->IsDestroyed()) {
+    if (!ClaimFirst()) {
       eng::Destroy(&gameObject());
       return;
     }
-    inst = this;
     engine().DontDestroyOnLoad(&gameObject());
   }
   void Start() override { ++starts; }
@@ -30,10 +29,7 @@ class Singleton : public eng::Component {
 
 class SceneTest : public ::testing::Test {
  protected:
-  SceneTest() {
-    Singleton::inst = nullptr;
-    Singleton::awakes = Singleton::starts = 0;
-  }
+  SceneTest() { Singleton::awakes = Singleton::starts = 0; }
   testing_support::Harness h;
   Journal j;
 
@@ -74,14 +70,14 @@ TEST_F(SceneTest, SingletonSurvivesLoadsAndLaterCopyRemovesItselfAtOnce) {
   h.engine().RegisterScene(1, MakeScene("Game"));
   h.engine().LoadScene(0);
   h.Step(2);
-  Singleton* first = Singleton::inst;
+  Singleton* first = Singleton::Of(h.engine());
   ASSERT_NE(first, nullptr);
 
   for (int scene : {1, 0, 1}) {
     h.engine().LoadScene(scene);
     h.Step(2);
   }
-  EXPECT_EQ(Singleton::inst, first);
+  EXPECT_EQ(Singleton::Of(h.engine()), first);
   EXPECT_EQ(Singleton::awakes, 4);
   EXPECT_EQ(Singleton::starts, 1) << "the copies never start";
   EXPECT_EQ(h.engine().FindObjectsOfType<Singleton>(true).size(), 1u);

@@ -1,6 +1,9 @@
-// Letterbox geometry and the mapping of SDL events to the engine's input.
+// Letterbox geometry (and the whole window's, for scenes that ask for it) and the mapping of SDL events to
+// the engine's input.
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "engine/core/Engine.hpp"
 #include "engine/desktop/SdlInput.hpp"
@@ -29,6 +32,39 @@ TEST(FitViewport, KeepsTheCanvasShapeCentredInAnyWindow) {
     EXPECT_EQ(eng::FitViewport(r.w, r.h), r.expected);
   }
   EXPECT_EQ(eng::FitViewport(800, 600, 0, 0), (Viewport{0, 0, 800, 600})) << "no aspect: whole area";
+}
+
+// The screen of a scene that asks for the whole window: all of a landscape window between the two
+// aspects, bars beyond them, and the letterbox in any window that is not wider than tall.
+TEST(FitScreen, FillsALandscapeWindowWithinItsAspectsAndKeepsTheLetterboxOtherwise) {
+  const eng::ScreenFill fill{1.6f, 2.0f};
+  struct Row {
+    int w, h;
+    Viewport expected;
+  };
+  const Row rows[] = {
+      {1280, 720, {0, 0, 1280, 720}},      // 16:9: the whole window
+      {1920, 1080, {0, 0, 1920, 1080}},    //
+      {1280, 800, {0, 0, 1280, 800}},      // 16:10, the narrowest
+      {2000, 1000, {0, 0, 2000, 1000}},    // 2:1, the widest
+      {2560, 1080, {200, 0, 2160, 1080}},  // wider: bars left and right at 2:1
+      {1024, 768, {0, 64, 1024, 640}},     // narrower: bars above and below at 16:10
+      {960, 960, {210, 0, 540, 960}},      // square: not wider than tall, the letterbox
+      {540, 960, {0, 0, 540, 960}},        // portrait: the letterbox
+      {600, 1300, {0, 116, 600, 1067}},    //
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h));
+    EXPECT_EQ(eng::FitScreen(r.w, r.h, fill), r.expected);
+    EXPECT_EQ(eng::FitScreen(r.w, r.h, std::nullopt), eng::FitViewport(r.w, r.h)) << "no fill: the letterbox";
+  }
+  // Aspects that are no limit: the whole landscape window, however wide or narrow.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (eng::ScreenFill open :
+       {eng::ScreenFill{0.0f, 0.0f}, eng::ScreenFill{nan, nan}, eng::ScreenFill{-1.0f, -2.0f}}) {
+    EXPECT_EQ(eng::FitScreen(3000, 1000, open), (Viewport{0, 0, 3000, 1000}));
+    EXPECT_EQ(eng::FitScreen(1001, 1000, open), (Viewport{0, 0, 1001, 1000}));
+  }
 }
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {

@@ -103,7 +103,7 @@ TEST_F(DrawSceneTest, WorldThenCanvasesInHierarchyOrderWithTintFadeAndMask) {
   EXPECT_LE(MaxDiff(*frame, want), 2);
 
   // The capture the game reads is the same frame.
-  EXPECT_EQ(MaxDiff(*eng::ScreenCapture::CaptureScreenshotAsTexture(), *frame), 0);
+  EXPECT_EQ(MaxDiff(*eng::ScreenCapture::CaptureScreenshotAsTexture(h.engine()), *frame), 0);
 }
 
 // Captures the screen the way a game does: show something, wait for the end of the frame.
@@ -117,7 +117,7 @@ class Snapshot : public eng::Component {
   eng::Routine TakeShot() {
     toShow->SetActive(true);
     co_await eng::EndOfFrame{};
-    shot = eng::ScreenCapture::CaptureScreenshotAsTexture();
+    shot = eng::ScreenCapture::CaptureScreenshotAsTexture(engine());
   }
 };
 

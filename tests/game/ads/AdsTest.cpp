@@ -27,7 +27,7 @@ class HintProbe : public eng::Component {
 class AdsTest : public GameSceneFixture {
  protected:
   void SetUp() override { eng::RegisterTypes<HintProbe>(); }
-  Ads& facade() { return *Ads::inst; }
+  Ads& facade() { return *Ads::Of(engine()); }
   game::ItemPtr LockedDress() {
     for (auto& i : gm().clothes)
       if (i->categoryName == "dress" && !i->unlocked() && !i->present) return i;

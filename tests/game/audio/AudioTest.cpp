@@ -5,6 +5,7 @@
 #include "game/audio/Audio.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
@@ -15,9 +16,6 @@ std::shared_ptr<eng::AudioClip> Clip(const std::string& name, float seconds = 0.
 
 class AudioTest : public ::testing::Test {
  protected:
-  AudioTest() { eng::AudioDevice::Install(device); }
-  ~AudioTest() override { eng::AudioDevice::Install(nullptr); }
-
   game::Audio* MakeRegistry(std::vector<game::Sound> sounds) {
     eng::GameObject* g = h.Create("Audio");
     g->SetActive(false);
@@ -34,6 +32,7 @@ class AudioTest : public ::testing::Test {
 
   testing_support::Harness h;
   std::shared_ptr<eng::RecordingAudioDevice> device = std::make_shared<eng::RecordingAudioDevice>();
+  testing_support::ScopedService<eng::AudioDevice> installedDevice{device};
 };
 
 TEST_F(AudioTest, ThemeStartsAndFirstOfDuplicateNamesPlays) {
@@ -81,10 +80,10 @@ TEST_F(AudioTest, ASecondRegistryInALaterSceneRemovesItselfAndThemeIsNotRestarte
   h.engine().RegisterScene(1, scene);
   h.engine().LoadScene(0);
   h.Step(2);
-  game::Audio* first = game::Audio::instance.get();
+  game::Audio* first = game::Audio::Of(h.engine());
   h.engine().LoadScene(1);
   h.Step(2);
-  EXPECT_EQ(game::Audio::instance.get(), first);
+  EXPECT_EQ(game::Audio::Of(h.engine()), first);
   EXPECT_EQ(Plays("theme"), 1);
   EXPECT_EQ(h.engine().FindObjectsOfType<game::Audio>(true).size(), 1u);
   EXPECT_EQ(first->gameObject().GetComponents<eng::AudioSource>().size(), 1u) << "no sources added";

@@ -101,7 +101,7 @@ TEST_F(PresentsTest, AVideoUnlockHidesTheButtonWhileAnythingIsStillLocked) {
   ASSERT_TRUE(button().activeSelf());
   for (auto& i : gm().clothes)
     if (!i->unlocked()) Unlock(i);
-  game::Ads::inst->OnUnlockDress.Invoke();
+  game::Ads::Of(engine())->OnUnlockDress.Invoke();
   EXPECT_TRUE(button().activeSelf());
 }
 
@@ -121,8 +121,8 @@ TEST_F(PresentsTest, GrabbingPresentNamesTwiceListsEachTwice) {
   gm().presnents[0]->name = "bags_9";
   gm().presnents[1]->name = "pets_7";
   gm().presentsNames.clear();
-  ASSERT_TRUE(platform::DevCommands::Run("grab presents names"));
-  ASSERT_TRUE(platform::DevCommands::Run("grab presents names"));
+  ASSERT_TRUE(platform::DevCommands::Run("grab presents names", engine()));
+  ASSERT_TRUE(platform::DevCommands::Run("grab presents names", engine()));
   EXPECT_EQ(gm().presentsNames, (std::vector<std::string>{"bags_9", "pets_7", "bags_9", "pets_7"}));
 }
 

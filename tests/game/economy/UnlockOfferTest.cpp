@@ -20,7 +20,7 @@ class UnlockOfferTest : public GameSceneFixture {
  protected:
   void SetUp() override { StartGame(); }
   game::AdsUnlock& panel() { return dynamic_cast<game::AdsUnlock&>(*gm().adsUnclock); }
-  bool PanelShown() { return game::GameManager::inst && panel().gameObject().activeInHierarchy(); }
+  bool PanelShown() { return game::GameManager::Of(engine()) && panel().gameObject().activeInHierarchy(); }
   game::SetPrice& price() {
     return *engine()
                 .Find(WardrobePath("UnlockOffer/Box/CoinBuy/PriceTag/Price"))
@@ -164,7 +164,7 @@ TEST_F(UnlockOfferTest, AVideoUnlocksOnlyWhenCompletedAndNeverTouchesTheCoins) {
 }
 
 TEST_F(UnlockOfferTest, WithoutAFacadeTheVideoButtonSaysSoAndTheBackKeyStillDeclines) {
-  eng::Destroy(&game::Ads::inst->gameObject());
+  eng::Destroy(&game::Ads::Of(engine())->gameObject());
   h.Step();
   gm().OnChooseItem(LockedButton());
   panel().OnWatchAds();

@@ -55,7 +55,7 @@ TEST_F(TimerTextTest, ResetsReadTheirLabelBack) {
 TEST(TimeCounterTest, CountsInRealTimeOnlyWhileCountingAndRunsOutOnce) {
   testing_support::Harness h;
   auto* c = h.Create("Clock")->AddComponent<game::TimeCounter>();
-  EXPECT_EQ(game::TimeCounter::inst.get(), c);
+  EXPECT_EQ(game::TimeCounter::Of(h.engine()), c);
   c->timer = 6.0f;
   h.StepSeconds(1.0f);
   EXPECT_FLOAT_EQ(c->timer, 6.0f) << "not started";

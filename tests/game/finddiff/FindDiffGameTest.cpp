@@ -39,7 +39,7 @@ class FindDiffGameTest : public GameSceneFixture {
     StartOnMap();
   }
 
-  FindDiffManager& fd() { return *FindDiffManager::inst; }
+  FindDiffManager& fd() { return *FindDiffManager::Of(engine()); }
   static std::string ScreenPath(const std::string& rest) { return kScreen + rest; }
 
   // Opens the mini-game from the map and starts the puzzle.
@@ -207,7 +207,7 @@ TEST_F(FindDiffGameTest, FindingEveryDifferenceTicksTheMarksWinsPaysAndGoesBack)
 
 TEST_F(FindDiffGameTest, MissesCostLivesUntilTheLosePanelAndRetryGivesTheSamePictureFresh) {
   OpenAndPlay();
-  auto* ppm = game::PositionalParticleManager::inst.get();
+  auto* ppm = game::PositionalParticleManager::Of(engine());
   const glm::vec2 miss = EmptyPointOf(TopPicture());
   TapAt(miss);
   EXPECT_EQ(Lives(), "9");

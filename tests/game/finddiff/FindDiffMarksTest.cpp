@@ -47,7 +47,7 @@ class FindDiffMarksTest : public PuzzleFixture {
  protected:
   void SetUp() override { StartAPuzzle(); }
 
-  FindDiffManager& fd() { return *FindDiffManager::inst; }
+  FindDiffManager& fd() { return *FindDiffManager::Of(engine()); }
   eng::GameObject* Top() { return fd().topObj->GetComponent<eng::ScrollRect>()->content.get(); }
   std::vector<DifferenceObject*> Spots() {
     std::vector<DifferenceObject*> out;
@@ -233,7 +233,7 @@ class FindDiffLandscapeTest : public PuzzleFixture {
 
 TEST_F(FindDiffLandscapeTest, ThePicturesStandSideBySideAsLargeAsTheScreenAllows) {
   StartAPuzzle();
-  FindDiffManager& fd = *FindDiffManager::inst;
+  FindDiffManager& fd = *FindDiffManager::Of(engine());
   const eng::Rect top = fd.topObj->transform().worldRect();
   const eng::Rect bottom = engine().Find(std::string(kScreen) + "BottomView")->transform().worldRect();
   EXPECT_LE(top.x + top.width, bottom.x) << "the first picture left of the second";

@@ -73,7 +73,7 @@ TEST_F(KeyboardShortcutsTest, CPressesTheCameraButton) {
 }
 
 TEST_F(KeyboardShortcutsTest, MMutesAndUnmutesEverySound) {
-  game::Audio* audio = game::Audio::instance.get();
+  game::Audio* audio = game::Audio::Of(engine());
   ASSERT_NE(audio, nullptr);
   for (bool muted : {true, false}) {
     Key(eng::Key('m'));

@@ -50,7 +50,7 @@ TEST_F(BackButtonTest, NoActionDoesNothingAndASecondDispatcherRemovesItself) {
   eng::Ref<game::BackButtonManager> copyRef(copy);
   h.Step();
   EXPECT_FALSE(copyRef);
-  EXPECT_EQ(game::BackButtonManager::inst.get(), manager);
+  EXPECT_EQ(game::BackButtonManager::Of(h.engine()), manager);
   EXPECT_TRUE(manager->gameObject().dontDestroyOnLoad());
 }
 

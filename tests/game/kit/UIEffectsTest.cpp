@@ -83,7 +83,7 @@ TEST_F(UIEffectsTest, ShakeReturnsHomeAndACopyRemovesItself) {
   eng::Ref<game::UIEffects> copy(h.Create("Copy")->AddComponent<game::UIEffects>());
   h.Step();
   EXPECT_FALSE(copy);
-  EXPECT_EQ(game::UIEffects::inst.get(), effects);
+  EXPECT_EQ(game::UIEffects::Of(h.engine()), effects);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(MyLooksInTheMenuTest, ATapOnALookChoosesItsGirlAndOpensTheGameToWearIt) {
   ASSERT_TRUE(Shown("Canvas/Gallery/LooksPanel"));
   ASSERT_TRUE(h.Tap("Canvas/Gallery/LooksPanel/Box/List/Content/Look0"));
   h.Step(3);
-  EXPECT_EQ(model.looks.toWear, id) << "the newest card is the newest look";
+  ASSERT_TRUE(model.looks.toWear);
+  EXPECT_EQ(model.looks.toWear->id, id) << "the newest card is the newest look";
   EXPECT_EQ(model.session.girlName, "girl_3");
   EXPECT_FALSE(h.engine().Find("Canvas/Gallery")) << "the game scene is loaded";
 }
@@ -53,14 +54,14 @@ TEST_F(ChosenLookTest, TheWardrobePutsTheChosenLookOnAsItStartsOnce) {
     if (shoes.empty() && id.rfind("shoes_", 0) == 0 && model().unlocks.IsStored(id)) shoes = id;
   }
   ASSERT_FALSE(dress.empty() || shoes.empty());
-  model().looks.toWear = model().looks.Keep(*store, "girl_1", {{"dress", dress}, {"shoes", shoes}}, "", 1).id;
+  model().looks.toWear = model().looks.Keep(*store, "girl_1", {{"dress", dress}, {"shoes", shoes}}, "", 1);
   LeaveAndReturn();  // to the menu, where the look was chosen, and back
   h.Step(3);         // the wardrobe's first frames
 
   const auto& worn = model().session.outfit.worn();
   EXPECT_EQ(worn.count("dress") ? worn.at("dress") : "", dress);
   EXPECT_EQ(worn.count("shoes") ? worn.at("shoes") : "", shoes);
-  EXPECT_EQ(model().looks.toWear, 0) << "put on once";
+  EXPECT_FALSE(model().looks.toWear) << "put on once";
   Tap(WardrobePath("SideButtons/UndoButton"));
   h.Step(2);
   EXPECT_FALSE(worn.count("dress") && !worn.at("dress").empty()) << "one undo takes it off";

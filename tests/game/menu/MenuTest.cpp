@@ -129,7 +129,7 @@ TEST_F(MenuTest, BackFromTheFinalFrameOpensTheGalleryOnceAndHoldersDoNotPileUp) 
 
 TEST_F(MenuTest, MuteSilencesEverySoundAndUnmuteGivesEachFullVolume) {
   LoadMenu();
-  game::Audio* audio = game::Audio::instance.get();
+  game::Audio* audio = game::Audio::Of(h.engine());
   ASSERT_NE(audio, nullptr) << "the sound registry starts in the menu";
   ASSERT_GE(audio->sounds.size(), 2u);
   menu().Mute(true);
@@ -156,7 +156,7 @@ TEST_F(MenuTest, TheSoundSwitchShowsTheRealStateAfterATripIntoTheGame) {
     game::LoadScene(h.engine(), "game");
     h.Step(3);
     LoadMenu();
-    EXPECT_EQ(game::Audio::instance->sounds.front().source->volume, mute ? 0.0f : 1.0f);
+    EXPECT_EQ(game::Audio::Of(h.engine())->sounds.front().source->volume, mute ? 0.0f : 1.0f);
     EXPECT_EQ(h.engine().Find("Canvas/Settings/Box/SoundOn")->activeSelf(), mute) << "turn sound on";
     EXPECT_EQ(h.engine().Find("Canvas/Settings/Box/SoundOff")->activeSelf(), !mute) << "turn sound off";
   }
@@ -171,11 +171,11 @@ TEST_F(MenuTest, MusicStartsInTheMenuAndCarriesOnIntoTheGame) {
     return n;
   };
   EXPECT_EQ(themePlays(), 1);
-  game::Audio* registry = game::Audio::instance.get();
+  game::Audio* registry = game::Audio::Of(h.engine());
   game::LoadScene(h.engine(), "game");
   h.Step(3);
   LoadMenu();
-  EXPECT_EQ(game::Audio::instance.get(), registry);
+  EXPECT_EQ(game::Audio::Of(h.engine()), registry);
   EXPECT_EQ(themePlays(), 1) << "the theme is not started again";
 }
 

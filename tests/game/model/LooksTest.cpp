@@ -98,7 +98,9 @@ TEST_F(LooksTest, KeptLooksComeBackNewestFirstAndBrokenRowsAreSkipped) {
 TEST_F(LooksTest, WearingPutsOnWhatMayBeWornInOneUndoStep) {
   game::Catalogue catalogue;
   catalogue.layerOrder = {"dress", "pants", "hair", "hats"};
-  catalogue.itemNames = {"dress_1", "dress_2", "pants_1", "hair_1", "hair_2", "hats_1", "hats_2"};
+  catalogue.itemNames = {"dress_1", "dress_2", "pants_1", "hair_1", "hair_2", "hair_3", "hats_1", "hats_2"};
+  catalogue.girls = {"girl_1", "girl_2"};
+  catalogue.defaultHair = {"hair_1", "hair_3"};  // girl_2's own hair is never unlocked
   game::Unlocks unlocks;
   for (const char* id : {"dress_1", "pants_1", "hair_1", "hair_2", "hats_1"}) unlocks.Unlock(id);
 
@@ -108,6 +110,7 @@ TEST_F(LooksTest, WearingPutsOnWhatMayBeWornInOneUndoStep) {
     Items before;
     Items after;
     std::vector<std::string> leftOut;
+    const char* girl = "girl_1";
   };
   const Case cases[] = {
       {"everything there: the look replaces the outfit",
@@ -130,11 +133,22 @@ TEST_F(LooksTest, WearingPutsOnWhatMayBeWornInOneUndoStep) {
        {{"hair", "hair_1"}},
        {{"dress", "dress_1"}, {"hair", "hair_1"}},
        {"capes_1"}},
+      {"her own hair is hers to wear, locked or not",
+       {{"hair", "hair_3"}, {"dress", "dress_1"}},
+       {{"hair", "hair_1"}},
+       {{"dress", "dress_1"}, {"hair", "hair_3"}},
+       {},
+       "girl_2"},
+      {"another girl's own hair is locked to her",
+       {{"hair", "hair_3"}},
+       {{"hair", "hair_2"}, {"pants", "pants_1"}},
+       {{"hair", "hair_2"}},
+       {"hair_3"}},
   };
   for (const Case& c : cases) {
     game::Outfit outfit;
     for (const auto& [layer, id] : c.before) outfit.PutOn(layer, id, game::Outfit::Step::Record, 1);
-    const Look look{1, "girl_1", c.look, ""};
+    const Look look{1, c.girl, c.look, ""};
     const Looks::Worn worn = Looks::Wear(look, outfit, catalogue, unlocks, 2);
     EXPECT_EQ(outfit.worn(), c.after) << c.name;
     EXPECT_EQ(worn.leftOut, c.leftOut) << c.name;

@@ -10,18 +10,18 @@
 
 #include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
 class UnlocksTest : public ::testing::Test {
  protected:
   UnlocksTest() {
-    eng::Prefs::Install(store.get());
     unlocks.unlocked.Add([this](const std::string& id) { events.push_back(id); });
   }
-  ~UnlocksTest() override { eng::Prefs::Install(nullptr); }
 
   std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
   game::Unlocks unlocks;
   std::vector<std::string> events;
 };

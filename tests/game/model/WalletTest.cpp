@@ -13,15 +13,14 @@
 #include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
 class WalletModelTest : public ::testing::Test {
  protected:
-  WalletModelTest() { eng::Prefs::Install(store.get()); }
-  ~WalletModelTest() override { eng::Prefs::Install(nullptr); }
-
   std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
   game::Wallet wallet;
   std::vector<std::pair<int, int>> changes = Record();
 

@@ -9,7 +9,6 @@
 #include "engine/assets/FileIO.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/core/AppInfo.hpp"
-#include "engine/core/ServiceSlot.hpp"
 #include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "engine/ui/Image.hpp"
@@ -19,6 +18,7 @@
 #include "platform/share/RecordingShareSheet.hpp"
 #include "tests/game/photo/DollGalleryArrivals.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
@@ -29,15 +29,8 @@ class DollGalleryTest : public ::testing::Test {
   DollGalleryTest() {
     eng::AppInfo::SetDataDir(h.tempDir() / "data");
     eng::AppInfo::SetCacheDir(h.tempDir() / "cache");
-    store = eng::SettingsStore::Open(h.tempDir() / "settings.sqlite3");
-    eng::Prefs::Install(store.get());
-    eng::ServiceSlot<platform::ShareSheet>::SetUnowned(&sheet);
   }
-  ~DollGalleryTest() override {
-    eng::ServiceSlot<platform::ShareSheet>::Reset();
-    eng::Prefs::Install(nullptr);
-    eng::AppInfo::ClearOverrides();
-  }
+  ~DollGalleryTest() override { eng::AppInfo::ClearOverrides(); }
   fs::path Data(const std::string& name) { return eng::AppInfo::DataDir() / name; }
   void WritePicture(const std::string& name, int w, int h, eng::Color32 colour = {200, 100, 50, 255}) {
     eng::Texture t(w, h);
@@ -79,8 +72,10 @@ class DollGalleryTest : public ::testing::Test {
     game_test::StepUntilThumbnailsArrive(h, *list->GetComponent<game::GetDollGalleryImages>());
   }
   testing_support::Harness h;
-  std::unique_ptr<eng::SettingsStore> store;
+  std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::Open(h.tempDir() / "settings.sqlite3");
   platform::RecordingShareSheet sheet;
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
+  testing_support::ScopedService<platform::ShareSheet> installedSheet{&sheet};
 };
 
 TEST_F(DollGalleryTest, ListsPicturesByProductNameAndSkipsWhatItCannotRead) {

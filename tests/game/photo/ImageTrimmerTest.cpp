@@ -74,7 +74,7 @@ TEST(ImageTrimmerTest, TheDevelopmentCommandTrimsTheImagesSprite) {
   texture->SetPixel(2, 3, {1, 1, 1, 255});
   texture->SetPixel(4, 6, {1, 1, 1, 255});
   image->sprite = eng::Sprite::Create(texture);
-  ASSERT_TRUE(platform::DevCommands::Run("test trim"));
+  ASSERT_TRUE(platform::DevCommands::Run("test trim", h.engine()));
   ASSERT_NE(image->sprite, nullptr);
   EXPECT_EQ(image->sprite->texture()->width(), 3);
   EXPECT_EQ(image->sprite->texture()->height(), 4);

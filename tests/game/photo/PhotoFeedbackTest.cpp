@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AppInfo.hpp"
-#include "engine/core/ServiceSlot.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/photo/PhotoNotice.hpp"
 #include "game/photo/ShareManager.hpp"
@@ -11,6 +10,7 @@
 #include "platform/gallery/RecordingPhotoGallery.hpp"
 #include "platform/share/RecordingShareSheet.hpp"
 #include "tests/game/GameSceneFixture.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace game_test {
 namespace {
@@ -34,17 +34,11 @@ class PhotoFeedbackTest : public GameSceneFixture {
   PhotoFeedbackTest() {
     eng::AppInfo::SetDataDir(h.tempDir() / "data");
     eng::AppInfo::SetCacheDir(h.tempDir() / "cache");
-    eng::ServiceSlot<platform::FileWriter>::SetUnowned(&files);
     StartGame();
     Tap(WardrobePath("TopBar/CameraButton"));
     h.Step(4);
   }
-  ~PhotoFeedbackTest() override {
-    eng::ServiceSlot<platform::FileWriter>::Reset();
-    eng::ServiceSlot<platform::PhotoGallery>::Reset();
-    eng::ServiceSlot<platform::ShareSheet>::Reset();
-    eng::AppInfo::ClearOverrides();
-  }
+  ~PhotoFeedbackTest() override { eng::AppInfo::ClearOverrides(); }
   eng::GameObject& Notice() { return *engine().Find("Canvas/Photo/FinalFrame/Notice"); }
   std::string NoticeText() {
     if (!Notice().activeInHierarchy()) return "";
@@ -67,6 +61,7 @@ class PhotoFeedbackTest : public GameSceneFixture {
   RefusingGallery refusingGallery;
   platform::RecordingShareSheet sheet;
   RefusingShareSheet refusingSheet;
+  testing_support::ScopedService<platform::FileWriter> installedFiles{&files};
 };
 
 TEST_F(PhotoFeedbackTest, SaveSaysWhereThePictureWentOrThatItFailed) {
@@ -85,10 +80,7 @@ TEST_F(PhotoFeedbackTest, SaveSaysWhereThePictureWentOrThatItFailed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.gallery)
-      eng::ServiceSlot<platform::PhotoGallery>::SetUnowned(c.gallery);
-    else
-      eng::ServiceSlot<platform::PhotoGallery>::Reset();
+    testing_support::ScopedService<platform::PhotoGallery> installed{c.gallery};  // none: null
     h.log().Clear();
     Tap("Canvas/Photo/FinalFrame/Save/Icon");
     h.Step();
@@ -122,10 +114,7 @@ TEST_F(PhotoFeedbackTest, AFailedShareSaysSoAndASharedPictureNeedsNoWord) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.sheet)
-      eng::ServiceSlot<platform::ShareSheet>::SetUnowned(c.sheet);
-    else
-      eng::ServiceSlot<platform::ShareSheet>::Reset();
+    testing_support::ScopedService<platform::ShareSheet> installed{c.sheet};  // none: null
     files.fault = c.fault;
     Notice().SetActive(false);
     h.log().Clear();
@@ -142,7 +131,7 @@ TEST_F(PhotoFeedbackTest, AFailedShareSaysSoAndASharedPictureNeedsNoWord) {
 // The desktop's sheet knows the outcome only when its mail helper ends ("xdg-email: no method
 // available" comes a moment after the tap): the final frame waits for it and tells the truth.
 TEST_F(PhotoFeedbackTest, AShareSaysHowItWentWhenTheSheetKnows) {
-  eng::ServiceSlot<platform::ShareSheet>::SetUnowned(&sheet);
+  testing_support::ScopedService<platform::ShareSheet> installed{&sheet};
   for (bool shared : {false, true}) {
     SCOPED_TRACE(shared ? "shared in the end" : "failed in the end");
     sheet.answer = std::make_shared<platform::ShareResult>();

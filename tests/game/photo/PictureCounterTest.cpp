@@ -6,12 +6,13 @@
 #include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "game/model/PictureCounter.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
 TEST(PictureCounterTest, StartsAtZeroAndOnlyGoesUp) {
   auto store = eng::SettingsStore::InMemory();
-  eng::Prefs::Install(store.get());
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
   game::PictureCounter counter;
   std::vector<int> seen;
   counter.changed.Add([&](int v) { seen.push_back(v); });
@@ -27,7 +28,6 @@ TEST(PictureCounterTest, StartsAtZeroAndOnlyGoesUp) {
   eng::Prefs::SetInt("iter", std::numeric_limits<int>::max());
   counter.Advance(counter.Next());
   EXPECT_EQ(counter.Next(), std::numeric_limits<int>::max()) << "never wraps to a negative number";
-  eng::Prefs::Install(nullptr);
 }
 
 }  // namespace

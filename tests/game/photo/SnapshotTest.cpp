@@ -10,7 +10,6 @@
 #include "engine/assets/FileIO.hpp"
 #include "engine/assets/ImageCodec.hpp"
 #include "engine/core/AppInfo.hpp"
-#include "engine/core/ServiceSlot.hpp"
 #include "engine/storage/Prefs.hpp"
 #include "game/SceneTable.hpp"
 #include "game/ads/Ads.hpp"
@@ -25,6 +24,7 @@
 #include "platform/launch/DevCommands.hpp"
 #include "platform/share/RecordingShareSheet.hpp"
 #include "tests/game/GameSceneFixture.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace game_test {
 namespace {
@@ -42,17 +42,9 @@ class SnapshotTest : public GameSceneFixture {
     eng::AppInfo::SetDataDir(h.tempDir() / "data");
     eng::AppInfo::SetCacheDir(h.tempDir() / "cache");
     eng::AppInfo::SetPicturesDir(h.tempDir() / "pictures");
-    eng::ServiceSlot<platform::FileWriter>::SetUnowned(&files);
-    eng::ServiceSlot<platform::PhotoGallery>::SetUnowned(&gallery);
-    eng::ServiceSlot<platform::ShareSheet>::SetUnowned(&sheet);
     StartGame();
   }
-  ~SnapshotTest() override {
-    eng::ServiceSlot<platform::FileWriter>::Reset();
-    eng::ServiceSlot<platform::PhotoGallery>::Reset();
-    eng::ServiceSlot<platform::ShareSheet>::Reset();
-    eng::AppInfo::ClearOverrides();
-  }
+  ~SnapshotTest() override { eng::AppInfo::ClearOverrides(); }
   game::ShareManager& share() { return *h.engine().FindObjectOfType<game::ShareManager>(); }
   // A tap on the camera; a final frame still up from an earlier photo is put away first (the
   // player leaves it by its exits).
@@ -75,6 +67,9 @@ class SnapshotTest : public GameSceneFixture {
   platform::FaultyFileWriter files;
   platform::RecordingPhotoGallery gallery;
   platform::RecordingShareSheet sheet;
+  testing_support::ScopedService<platform::FileWriter> installedFiles{&files};
+  testing_support::ScopedService<platform::PhotoGallery> installedGallery{&gallery};
+  testing_support::ScopedService<platform::ShareSheet> installedSheet{&sheet};
 };
 
 TEST_F(SnapshotTest, PicturesAreNumberedFromZeroAndTheCounterFollowsEachGoodWrite) {
@@ -151,7 +146,7 @@ TEST_F(SnapshotTest, TheStoredPictureHasNoneOfTheControls) {
 // The photo is a break in play: the interstitial's pacing moves on, and once it has run down the
 // video is asked for.
 TEST_F(SnapshotTest, APhotoAsksForTheInterstitial) {
-  game::Ads* facade = game::Ads::inst.get();
+  game::Ads* facade = game::Ads::Of(h.engine());
   ASSERT_NE(facade, nullptr);
   const int delay = facade->adsDelay;
   Photo();
@@ -283,7 +278,7 @@ TEST_F(SnapshotTest, AFailedWriteKeepsTheOldFileAndTheCounterAndTheGameGoesOn) {
 // nothing to the share sheet, and leaves the file from before as it was.
 TEST_F(SnapshotTest, AFailedShareOrGalleryWriteKeepsTheOlderFileAndSharesNothing) {
   platform::DesktopPhotoGallery desktopGallery;  // writes through the file layer
-  eng::ServiceSlot<platform::PhotoGallery>::SetUnowned(&desktopGallery);
+  testing_support::ScopedService<platform::PhotoGallery> installed{&desktopGallery};
   Photo();
   const fs::path shared = h.tempDir() / "cache" / "shared img.png";
   const fs::path kept = h.tempDir() / "pictures" / eng::AppInfo::ProductName() / share().deviceGalleryName();
@@ -330,10 +325,11 @@ TEST_F(SnapshotTest, ANameTakenDuringTheWriteMovesThePictureOnAndLeavesNoTempora
     }
     fs::path taken;
   } takes;
-  eng::ServiceSlot<platform::FileWriter>::Reset();  // the real disk
-  eng::ServiceSlot<eng::FileFaults>::SetUnowned(&takes);
-  Photo();
-  eng::ServiceSlot<eng::FileFaults>::Reset();
+  {
+    testing_support::ScopedService<platform::FileWriter> realDisk{std::shared_ptr<platform::FileWriter>()};
+    testing_support::ScopedService<eng::FileFaults> faults{&takes};
+    Photo();
+  }
   EXPECT_EQ(takes.taken, Picture(0));
   EXPECT_TRUE(fs::is_directory(Picture(0) / "in the way"));
   EXPECT_NE(eng::DecodeImageFile(Picture(1)), nullptr);
@@ -345,7 +341,7 @@ TEST_F(SnapshotTest, ANameTakenDuringTheWriteMovesThePictureOnAndLeavesNoTempora
 }
 
 TEST_F(SnapshotTest, TheSaveImageCommandOnlyHidesTheControls) {
-  ASSERT_TRUE(platform::DevCommands::Run("save image"));
+  ASSERT_TRUE(platform::DevCommands::Run("save image", engine()));
   EXPECT_FALSE(h.engine().Find(WardrobePath("TopBar"))->activeSelf());
   h.Step(3);
   EXPECT_FALSE(fs::exists(Picture(0))) << "no picture without the camera";

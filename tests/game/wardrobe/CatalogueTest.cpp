@@ -8,17 +8,13 @@
 #include "engine/storage/SettingsStore.hpp"
 #include "game/wardrobe/GameManager.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
 class CatalogueTest : public ::testing::Test {
  protected:
-  CatalogueTest() {
-    store = eng::SettingsStore::Open(h.tempDir() / "s.sqlite3");
-    eng::Prefs::Install(store.get());
-    gm = h.Create("GM")->AddComponent<game::GameManager>();
-  }
-  ~CatalogueTest() override { eng::Prefs::Install(nullptr); }
+  CatalogueTest() { gm = h.Create("GM")->AddComponent<game::GameManager>(); }
   game::ItemPtr Build(std::vector<std::string> names, std::vector<std::string> presents = {}) {
     gm->clotingNames = std::move(names);
     gm->presentsNames = std::move(presents);
@@ -26,7 +22,8 @@ class CatalogueTest : public ::testing::Test {
     return gm->clothes.empty() ? nullptr : gm->clothes.front();
   }
   testing_support::Harness h;
-  std::unique_ptr<eng::SettingsStore> store;
+  std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::Open(h.tempDir() / "s.sqlite3");
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
   game::GameManager* gm;
 };
 

@@ -116,7 +116,7 @@ TEST_F(RedoAndDressMeUpTest, TheSameSeedGivesTheSameOutfit) {
   const auto other = Shown();
   EXPECT_NE(other, first);
   gm().OnTakeOffAll();
-  platform::DevCommands::Run("dress me up again");
+  platform::DevCommands::Run("dress me up again", engine());
   EXPECT_EQ(Shown(), other) << "the development command repeats the last seed";
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "tests/game/GameSceneFixture.hpp"
 #include "tests/support/Harness.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
@@ -84,7 +85,6 @@ TEST_F(WalletTest, PurchaseWithoutAButtonChargesNothing) {
 class CoinLabelTest : public ::testing::Test {
  protected:
   CoinLabelTest() {
-    eng::Prefs::Install(store.get());
     eng::GameObject* g = h.Create("Wardrobe");
     label = h.Create("Amount", g)->AddComponent<eng::Text>();
     sparkle = h.Create("Sparkle", g)->AddComponent<eng::ParticleSystem>();
@@ -99,11 +99,11 @@ class CoinLabelTest : public ::testing::Test {
     button->cloth = std::make_shared<game::ClothingItem>("dress_40", "dress", &game::Model(h.engine()), 30);
     h.Step();  // the controller starts
   }
-  ~CoinLabelTest() override { eng::Prefs::Install(nullptr); }
   int Shown() const { return std::stoi(label->text); }
 
   testing_support::Harness h;
   std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
   eng::Text* label;
   eng::ParticleSystem* sparkle;
   game::GameManager* gm;

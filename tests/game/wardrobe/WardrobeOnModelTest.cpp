@@ -98,7 +98,7 @@ TEST_F(WardrobeOnModelTest, DelPrefsThenAFreshStartIsANewDevice) {
   const std::string id = locked->cloth->id;
   ASSERT_TRUE(gm().BuyWithMoney(30, locked));
   ASSERT_EQ(eng::Prefs::GetInt("money"), 70);
-  platform::DevCommands::Run("del prefs");
+  platform::DevCommands::Run("del prefs", engine());
   EXPECT_FALSE(eng::Prefs::HasKey("money"));
   EXPECT_FALSE(eng::Prefs::HasKey(id));
   LeaveAndReturn();

@@ -42,7 +42,7 @@ TEST_F(WardrobeScreenTest, BackActionOfALeftWardrobeDoesNothing) {
   ASSERT_EQ(engine().activeScene(), 0);
   // The dispatcher survived the load and still holds the wardrobe's action; the wardrobe is
   // gone, so the key must do nothing (and touch nothing that was destroyed).
-  ASSERT_NE(game::BackButtonManager::inst.get(), nullptr);
+  ASSERT_NE(game::BackButtonManager::Of(engine()), nullptr);
   Back();
   h.Step(2);
   EXPECT_EQ(engine().activeScene(), 0);

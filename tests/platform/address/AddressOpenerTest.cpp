@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 #include "platform/address/DesktopAddressOpener.hpp"
 #include "platform/address/PageAddress.hpp"
 #include "platform/address/RecordingAddressOpener.hpp"
 #include "platform/address/StoreLinks.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
@@ -92,13 +93,15 @@ TEST(AddressOpenerTest, ABrowserTabShowsWebPagesAndTheStoresPageForAStoreLink) {
     EXPECT_EQ(platform::PageAddressFor(c.address), c.page) << c.address;
 }
 
-TEST(AddressOpenerTest, OpenAddressGoesThroughTheSlot) {
+TEST(AddressOpenerTest, OpenAddressGoesThroughTheInstalledOpener) {
   EXPECT_FALSE(platform::OpenAddress("https://example.org")) << "no opener set";
   platform::RecordingAddressOpener fake;
-  eng::ServiceSlot<AddressOpener>::SetUnowned(&fake);
-  EXPECT_TRUE(platform::OpenAddress("https://example.org"));
-  EXPECT_FALSE(platform::OpenAddress("-h"));
-  eng::ServiceSlot<AddressOpener>::Reset();
+  {
+    testing_support::ScopedService<AddressOpener> installed{&fake};
+    EXPECT_TRUE(platform::OpenAddress("https://example.org"));
+    EXPECT_FALSE(platform::OpenAddress("-h"));
+  }
+  EXPECT_FALSE(platform::OpenAddress("https://example.org")) << "removed with its scope";
   EXPECT_EQ(fake.opened, std::vector<std::string>{"https://example.org"});
 }
 
