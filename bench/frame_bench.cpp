@@ -103,7 +103,7 @@ void BM_DollTween(benchmark::State& state) {
   GameWorld world(w, h);
   if (!world.Start()) return state.SkipWithError("the game scene did not start");
   world.DressEveryCategory();
-  game::GirMover* mover = game::GameManager::inst->girlMovier.get();
+  game::GirMover* mover = game::GameManager::Of(world.engine)->girlMovier.get();
   if (!mover) return state.SkipWithError("no doll mover in the scene");
   double total = 0, worst = 0;
   long frames = 0;

@@ -11,18 +11,14 @@
 //   build/bench/looks_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "bench/support/ChangeFrames.hpp"
+#include "bench/support/FrameTimes.hpp"
 #include "bench/support/GameWorld.hpp"
-#include "engine/core/AppInfo.hpp"
+#include "bench/support/ScratchFolder.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "game/looks/LookThumbnail.hpp"
 #include "game/looks/LooksPanel.hpp"
@@ -31,24 +27,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench_support::Clock;
+using bench_support::Median;
+using bench_support::Ms;
+using bench_support::PacedFrame;
 
 constexpr int kLooks = 100;
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-fs::path BenchFolder() {
-  return fs::temp_directory_path() / ("wt-looks-bench-" + std::to_string(getpid()));
-}
 
 // Work run in the next frame's input phase, where a tap's work runs.
 struct TapWork {
@@ -59,15 +43,6 @@ struct TapWork {
   }
   std::function<void()> next;
 };
-
-// One engine frame, timed, then the rest of its 1/60 s waited out.
-double PacedFrame(bench_support::GameWorld& w) {
-  const auto start = Clock::now();
-  w.engine.Step(1.0f / 60);
-  const double ms = Ms(Clock::now() - start);
-  std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
-  return ms;
-}
 
 // Keeps kLooks looks of the dressed doll, each with its own small picture, as "keep this look" does.
 bool KeepLooks(bench_support::GameWorld& w) {
@@ -103,10 +78,7 @@ std::pair<int, int> CardsInView(const game::LooksPanel& panel) {
 
 void BM_MyLooksOpen(benchmark::State& state) {
   const bool inMenu = state.range(0) == 1;
-  fs::remove_all(BenchFolder());
-  eng::AppInfo::SetDataDir(BenchFolder() / "data");
-  eng::AppInfo::SetCacheDir(BenchFolder() / "cache");
-  fs::create_directories(BenchFolder() / "data");
+  const bench_support::ScratchFolder folder("wt-looks-bench");
   auto world = std::make_unique<bench_support::GameWorld>();
   bench_support::GameWorld& w = *world;
   if (!w.Start() || !KeepLooks(w)) {
@@ -127,9 +99,9 @@ void BM_MyLooksOpen(benchmark::State& state) {
     return;
   }
   TapWork tap(w.engine);
-  std::vector<double> worst, open, allShown, rest;
-  double worstOfAll = 0;
-  int over = 0, shown = 0, inView = 0;
+  bench_support::ChangeFrames opening;
+  std::vector<double> allShown;
+  int shown = 0, inView = 0;
   for (auto _ : state) {
     panel->Close();
     w.Frames(30);  // the last visit's cards are gone
@@ -149,31 +121,17 @@ void BM_MyLooksOpen(benchmark::State& state) {
         ++after;
       }
     }
-    if (std::getenv("WT_BENCH_FRAMES"))
-      for (size_t i = 0; i < frames.size(); ++i) std::fprintf(stderr, "frame %zu: %.2f ms\n", i, frames[i]);
-    const double worstHere = *std::max_element(frames.begin(), frames.end());
-    worst.push_back(worstHere);
-    worstOfAll = std::max(worstOfAll, worstHere);
-    open.push_back(frames.front());
+    opening.Add(frames);
     allShown.push_back(shownAt);
-    for (double t : frames) over += t > 1000.0 / 60 ? 1 : 0;
-    std::vector<double> still;
-    for (int i = 0; i < 9; ++i) still.push_back(PacedFrame(w));
-    rest.push_back(Median(still));
+    opening.AddRest(Median(bench_support::PacedFrames(w, 9)));
   }
-  state.counters["worst_ms"] = Median(worst);
-  state.counters["worst_max_ms"] = worstOfAll;
-  state.counters["open_ms"] = Median(open);
+  opening.Report(state, "open_ms");
   state.counters["all_shown_ms"] = Median(allShown);
-  state.counters["over_16.7"] = over;
   state.counters["in_view"] = inView;
   state.counters["shown"] = shown;
-  state.counters["rest_ms"] = Median(rest);
   state.SetLabel(std::string(inMenu ? "menu" : "wardrobe") + ", " + std::to_string(panel->cards().size()) +
                  " looks");
-  world.reset();
-  eng::AppInfo::ClearOverrides();
-  fs::remove_all(BenchFolder());
+  world.reset();  // before its folder goes
 }
 BENCHMARK(BM_MyLooksOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(7);
 

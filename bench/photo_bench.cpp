@@ -19,7 +19,6 @@
 #include "engine/render/DrawSystem.hpp"
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
-#include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameTypes.hpp"
@@ -29,6 +28,7 @@
 #include "game/photo/PhotoFiles.hpp"
 #include "game/photo/ShareManager.hpp"
 #include "game/wardrobe/GameManager.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
@@ -51,7 +51,6 @@ struct World {
     game::RegisterGameTypes();
     eng::AppInfo::SetDataDir(BenchFolder() / "data");
     eng::AppInfo::SetCacheDir(BenchFolder() / "cache");
-    eng::Prefs::Install(store.get());
     engine.SetScreenSize(width, height);
     eng::UiSystem::Install(engine);
     engine.Service<eng::DrawSystem>().SetDevice(&device);
@@ -59,7 +58,6 @@ struct World {
   }
   ~World() {
     engine.Service<eng::DrawSystem>().SetDevice(nullptr);
-    eng::Prefs::Install(nullptr);
     eng::AppInfo::ClearOverrides();
   }
   void Load(const char* scene) {
@@ -67,6 +65,7 @@ struct World {
     for (int i = 0; i < 40; ++i) engine.Step(1.0f / 60);
   }
   std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
   eng::SoftwareDrawDevice device;
   eng::Engine engine;
 };
@@ -85,7 +84,7 @@ void BM_WardrobeFrame(benchmark::State& state) {
   World w(int(state.range(1)), int(state.range(2)));
   w.Load("game");
   auto* share = w.engine.FindObjectOfType<game::ShareManager>();
-  if (!share || !game::GameManager::inst) {
+  if (!share || !game::GameManager::Of(w.engine)) {
     state.SkipWithError("the game scene did not start");
     return;
   }

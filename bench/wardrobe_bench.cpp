@@ -88,7 +88,7 @@ BENCHMARK(BM_DecodeStartupArtAlone)->Unit(benchmark::kMillisecond);
 void BM_OpenLargestCategoryList(benchmark::State& state) {
   GameWorld w;
   if (!w.Start()) state.SkipWithError("the game scene did not start");
-  game::GameManager& gm = *game::GameManager::inst;
+  game::GameManager& gm = *game::GameManager::Of(w.engine);
   game::CategoryButton* largest = nullptr;
   size_t most = 0;
   for (auto& tab : gm.categoryButtons)
@@ -112,7 +112,7 @@ BENCHMARK(BM_OpenLargestCategoryList)->Unit(benchmark::kMillisecond);
 void BM_OpenLargestCategoryListAndDrawIt(benchmark::State& state) {
   GameWorld w;
   if (!w.Start()) state.SkipWithError("the game scene did not start");
-  game::GameManager& gm = *game::GameManager::inst;
+  game::GameManager& gm = *game::GameManager::Of(w.engine);
   game::CategoryButton* largest = w.LargestTab();
   for (int s = 0; s < 4; ++s)
     for (auto& c : gm.categoryScrolls[s])
@@ -142,7 +142,7 @@ void BM_ResidentMemoryAfterOpeningEveryCategory(benchmark::State& state) {
   for (auto _ : state) {
     GameWorld w;
     if (!w.Start()) state.SkipWithError("the game scene did not start");
-    game::GameManager& gm = *game::GameManager::inst;
+    game::GameManager& gm = *game::GameManager::Of(w.engine);
     long before = bench_support::ResidentKiB();
     size_t cachedBefore = eng::Resources::CachedCount();
     for (int s = 0; s < 4; ++s) {

@@ -8,6 +8,7 @@
 #include "game/audio/OnEnablePlay.hpp"
 #include "game/audio/SoundManager.hpp"
 #include "game/economy/AdsUnlock.hpp"
+#include "game/economy/NoVideoNotice.hpp"
 #include "game/economy/PresentManager.hpp"
 #include "game/economy/SetPrice.hpp"
 #include "game/finddiff/CheckMarkObj.hpp"
@@ -90,7 +91,7 @@ void RegisterGameTypes() {
                      DifferenceObject, DiffCircleClick, FindDiffOnImageClick, FindDiffCopyImage, HintButton,
                      Health, Timer, PositionalParticleManager, ImageOnClick, FindDiffPictureBook,
                      FindDiffPictureArt, FindDiffFlow, FindDiffWinScreen>();
-  eng::RegisterTypes<AdsUnlock, SetPrice, PresentManager>();
+  eng::RegisterTypes<AdsUnlock, SetPrice, PresentManager, NoVideoNotice>();
   eng::RegisterTypes<ShowAdsOnClick, ShowAdReward, ShowBannerOnEnable, DisableBannerOnObjEnable,
                      HideBannerUpd>();
   eng::RegisterTypes<UIEffects, AspectRatioFit, ExpandContentToFitAllChildren, ResTest>();

@@ -45,6 +45,7 @@ std::unique_ptr<WebApp> WebApp::Start() {
   // The browser's device services: app/web/WebServices.cpp.
   app->runtime_ = std::make_unique<GameRuntime>(kContentRoot, std::nullopt, ServiceOptions{});
   eng::Engine& engine = app->engine();
+  app->canvas_ = std::make_unique<eng::WebCanvas>(engine);
   // A scene is loaded once its content has arrived; meanwhile the page shows how far it is.
   engine.SetSceneReadiness([](int number) {
     const game::SceneEntry* scene = game::SceneTable::Find(number);
@@ -69,7 +70,7 @@ std::unique_ptr<WebApp> WebApp::Start() {
   app->step_->SetChangeCheck([a = app.get()] { return a->device_->HasUnshownDamage(); });
   eng::WebFrameLoop::SetRestCheck([a = app.get()] { return a->step_->settled() && !a->runtime_->Busy(); });
   app->step_->SetPresent([a = app.get()] {
-    a->canvas_.Present(*a->device_);
+    a->canvas_->Present(*a->device_);
     if (a->step_->framesRun() == 0) wt_page_first_frame();
   });
   return app;
@@ -81,7 +82,7 @@ WebApp::~WebApp() {
 }
 
 void WebApp::FitScreen() {
-  const glm::ivec2 size = canvas_.Size();
+  const glm::ivec2 size = canvas_->Size();
   eng::Engine& engine = runtime_->engine();
   if (device_ && engine.screen().width == size.x && engine.screen().height == size.y) return;
   engine.SetScreenSize(size.x, size.y);

@@ -31,7 +31,7 @@ class WebApp {
 
   void Frame(float dt);
   eng::Engine& engine() { return runtime_->engine(); }
-  const eng::WebCanvas& canvas() const { return canvas_; }
+  const eng::WebCanvas& canvas() const { return *canvas_; }
 
   // The frame steps' cost since the last call (for the page's figures).
   struct Stats {
@@ -47,7 +47,7 @@ class WebApp {
   std::unique_ptr<GameRuntime> runtime_;
   std::unique_ptr<eng::SoftwareDrawDevice> device_;
   std::unique_ptr<eng::FrameStep> step_;
-  eng::WebCanvas canvas_;
+  std::unique_ptr<eng::WebCanvas> canvas_;  // shows the runtime's engine
   eng::WebInput input_;
   bool quitReported_ = false;
   long long statFrames_ = 0;

@@ -18,13 +18,13 @@
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "engine/scene_io/EngineTypes.hpp"
 #include "engine/scene_io/SceneFile.hpp"
-#include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameTypes.hpp"
 #include "game/SceneTable.hpp"
 #include "game/wardrobe/CategoryButton.hpp"
 #include "game/wardrobe/GameManager.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace bench_support {
 
@@ -62,16 +62,12 @@ struct GameWorld {
     eng::Resources::SetRoot(ContentRoot());
     eng::RegisterEngineTypes();
     game::RegisterGameTypes();
-    eng::Prefs::Install(store.get());
     engine.SetScreenSize(width, height);
     eng::UiSystem::Install(engine);
     engine.Service<eng::DrawSystem>().SetDevice(&device);
     game::SceneTable::RegisterAll(engine, ContentRoot());
   }
-  ~GameWorld() {
-    engine.Service<eng::DrawSystem>().SetDevice(nullptr);
-    eng::Prefs::Install(nullptr);
-  }
+  ~GameWorld() { engine.Service<eng::DrawSystem>().SetDevice(nullptr); }
   GameWorld(const GameWorld&) = delete;
   GameWorld& operator=(const GameWorld&) = delete;
 
@@ -85,22 +81,22 @@ struct GameWorld {
   bool EnterWardrobe() {
     if (eng::GameObject* map = engine.Find("Map")) map->SetActive(false);
     engine.Step(1.0f / 60);
-    return game::GameManager::inst.get() != nullptr &&
-           game::GameManager::inst->gameObject().activeInHierarchy();
+    const game::GameManager* gm = game::GameManager::Of(engine);
+    return gm && gm->gameObject().activeInHierarchy();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
   }
   // Shows the list of `tab` (opening a tab whose list is already shown would close it).
   void ShowList(game::CategoryButton* tab) {
-    game::GameManager& gm = *game::GameManager::inst;
+    game::GameManager& gm = *game::GameManager::Of(engine);
     if (tab && gm.CurrentCategory() != tab->category->name) gm.OnShowCategory(tab);
   }
   // Wears the first item of every category and shows the largest list of the first stage (the
   // body's clothes: the doll stays at its resting size, as it is most of the time): the
   // wardrobe's fullest screen. Returns the number of layers dressed.
   int DressEveryCategory() {
-    game::GameManager& gm = *game::GameManager::inst;
+    game::GameManager& gm = *game::GameManager::Of(engine);
     int worn = 0;
     for (auto& c : gm.categories)
       if (!c->clothes.empty()) gm.TakeOn(c->clothes.front(), false), ++worn;
@@ -119,7 +115,7 @@ struct GameWorld {
   // Opens every category list in turn, stage by stage, and wears its first item; `frame` runs
   // one frame (the world's own engine step, or one that also shows it in a window).
   void OpenEveryListAndWear(const std::function<void()>& frame) {
-    game::GameManager& gm = *game::GameManager::inst;
+    game::GameManager& gm = *game::GameManager::Of(engine);
     auto frames = [&](int n) {
       for (int i = 0; i < n; ++i) frame();
     };
@@ -140,7 +136,7 @@ struct GameWorld {
   game::CategoryButton* LargestTab() const {
     game::CategoryButton* largest = nullptr;
     size_t most = 0;
-    for (auto& tab : game::GameManager::inst->categoryButtons)
+    for (auto& tab : game::GameManager::Of(engine)->categoryButtons)
       if (tab->category->clothes.size() > most) most = tab->category->clothes.size(), largest = tab.get();
     return largest;
   }
@@ -152,6 +148,7 @@ struct GameWorld {
   }
 
   std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::InMemory();
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
   eng::SoftwareDrawDevice device;
   eng::Engine engine;
 };

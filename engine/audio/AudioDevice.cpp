@@ -7,10 +7,6 @@
 
 namespace eng {
 
-void AudioDevice::Install(std::shared_ptr<AudioDevice> device) {
-  Devices().Set<AudioDevice>(std::move(device));
-}
-
 AudioDevice& AudioDevice::Current() {
   static NullAudioDevice silent;
   AudioDevice* device = Devices().Get<AudioDevice>();

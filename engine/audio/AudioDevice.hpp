@@ -1,5 +1,6 @@
-// AudioDevice: where sounds are played. One device serves the whole program (Install);
-// until one is installed, sounds go to a silent null device, so headless runs need none.
+// AudioDevice: where sounds are played. One device serves the whole program, the one installed in
+// eng::Devices() (the app installs it; a test, with testing_support::ScopedService); until one is
+// installed, sounds go to a silent null device, so headless runs need none.
 //
 // A voice is one playing of a clip. Voice ids are unique in the whole program (also across
 // devices), so an id kept from an older device never names a voice of a newer one.
@@ -40,8 +41,7 @@ class AudioDevice {
   // Seconds into the clip (counted in the clip's own time, so pitch 2 moves twice as fast).
   virtual float Time(VoiceId voice) const = 0;
 
-  // Makes `device` the program's device; nullptr goes back to the null device.
-  static void Install(std::shared_ptr<AudioDevice> device);
+  // The installed device, or the silent null device while none is.
   static AudioDevice& Current();
 
  protected:

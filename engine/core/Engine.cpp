@@ -7,14 +7,8 @@
 #include "engine/core/Log.hpp"
 
 namespace eng {
-namespace {
-Engine* g_current = nullptr;
-}
 
-Engine::Engine() : scheduler_(*this) {
-  previous_ = g_current;
-  g_current = this;
-}
+Engine::Engine() : scheduler_(*this) {}
 
 Engine::~Engine() {
   // Tear down without calling hooks: the game is over.
@@ -22,18 +16,6 @@ Engine::~Engine() {
   roots_.clear();
   // Services go last-made first, after the scene they may refer to.
   services_.Clear();
-  if (g_current == this) g_current = previous_;
-}
-
-Engine& Engine::Current() {
-  if (!g_current) {
-    Log::Error("No engine is running");
-    std::abort();
-  }
-  return *g_current;
-}
-Engine* Engine::CurrentOrNull() {
-  return g_current;
 }
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {

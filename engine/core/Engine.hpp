@@ -53,11 +53,6 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The engine most recently created and still alive. Only for the few callers that truly have no
-  // engine at hand (see "Services" in docs/architecture.md); a component has engine().
-  static Engine& Current();
-  static Engine* CurrentOrNull();
-
   // Objects. A new object under an active parent (or at the root) is active at once.
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // A copy of `original` and its whole subtree under `parent` (none = scene root), with
@@ -213,7 +208,6 @@ class Engine {
   Random random_;
   Scheduler scheduler_;
   bool quitRequested_ = false;
-  Engine* previous_ = nullptr;
   ServiceRegistry services_;
 };
 

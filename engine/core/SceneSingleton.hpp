@@ -68,17 +68,4 @@ class SceneSingleton {
   SceneSingletons& Table() { return Self().engine().template Service<SceneSingletons>(); }
 };
 
-// The older spelling of T::Of, `T::inst.get()`, for callers that have not moved to Of(engine)
-// yet: the holder in the engine made last. New code passes its engine.
-template <class T>
-struct NewestEngineHolder {
-  T* get() const {
-    const Engine* engine = Engine::CurrentOrNull();
-    return engine ? T::Of(*engine) : nullptr;
-  }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
-  explicit operator bool() const { return get() != nullptr; }
-};
-
 }  // namespace eng

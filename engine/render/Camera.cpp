@@ -10,11 +10,6 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
   t.Field("backgroundColor", &Camera::backgroundColor);
 }
 
-Camera* Camera::main() {
-  const Engine* e = Engine::CurrentOrNull();
-  return e ? main(*e) : nullptr;
-}
-
 Camera* Camera::main(const Engine& engine) {
   Camera* first = nullptr;
   for (Camera* c : engine.FindObjectsOfType<Camera>()) {

@@ -18,8 +18,6 @@ class Camera : public Component {
   // The engine's first enabled camera among shown objects tagged "MainCamera", else its first
   // enabled camera; none if it has no camera.
   static Camera* main(const Engine& engine);
-  // The same in the engine made last, for the callers not moved to main(engine) yet.
-  static Camera* main();
 
   // Width / height of the screen it draws to.
   float aspect() const;

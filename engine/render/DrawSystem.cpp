@@ -150,7 +150,7 @@ bool RenderHiddenSubtree(GameObject& g, RenderContext ctx) {
 void DrawSystem::Record() {
   const ScreenInfo& screen = engine_.screen();
   recorder_.BeginFrame(screen.width, screen.height, Color{});
-  if (Camera* cam = Camera::main()) {
+  if (Camera* cam = Camera::main(engine_)) {
     RenderContext ctx;
     ctx.device = &recorder_;
     ctx.worldToScreen = cam->worldToScreenMatrix();
@@ -254,7 +254,7 @@ bool DrawSystem::Play(DrawDevice& device, const std::stop_token& stop, bool unca
   // A single picture is decoded when it is drawn, on this thread anyway.
   DecodeRecorded(&device, 2, [&device](const Texture& t) { device.Prepare(t); });
   const ScreenInfo& screen = engine_.screen();
-  const Camera* cam = Camera::main();
+  const Camera* cam = Camera::main(engine_);
   device.BeginFrame(screen.width, screen.height, cam ? cam->backgroundColor : Color{0, 0, 0, 1});
   if (!recorder_.Replay(device, stop, uncaptured)) return false;
   device.EndFrame();

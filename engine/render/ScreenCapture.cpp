@@ -12,15 +12,6 @@
 
 namespace eng {
 
-std::shared_ptr<Texture> ScreenCapture::CaptureScreenshotAsTexture() {
-  Engine* e = Engine::CurrentOrNull();
-  if (!e) {
-    Log::Warning("ScreenCapture: no engine is running");
-    return std::make_shared<Texture>();
-  }
-  return CaptureScreenshotAsTexture(*e);
-}
-
 namespace {
 
 DrawSystem* Drawing(Engine& engine) {

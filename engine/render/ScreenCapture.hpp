@@ -12,10 +12,9 @@ class Engine;
 
 class ScreenCapture {
  public:
-  // The last frame drawn by the current engine's draw system, screen-sized, straight alpha,
-  // without what stands for something outside the game's frame (DrawSystem::CaptureFrame).
-  // Without a draw device (or before the first frame) an empty texture and a warning.
-  static std::shared_ptr<Texture> CaptureScreenshotAsTexture();
+  // The last frame drawn by the engine's draw system, screen-sized, straight alpha, without what
+  // stands for something outside the game's frame (DrawSystem::CaptureFrame). Without a draw
+  // device (or before the first frame) an empty texture and a warning.
   static std::shared_ptr<Texture> CaptureScreenshotAsTexture(Engine& engine);
   // The picture of a photo: the same frame drawn at the canvas's full size (kCanvasWidth x
   // kCanvasHeight, the screen's shape kept) on a screen narrower than that, at the screen's own

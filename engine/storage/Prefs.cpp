@@ -17,9 +17,6 @@ SettingsStore& Current() {
 
 }  // namespace
 
-void Prefs::Install(SettingsStore* store) {
-  Devices().SetUnowned<SettingsStore>(store);
-}
 SettingsStore* Prefs::Installed() {
   return Devices().Get<SettingsStore>();
 }

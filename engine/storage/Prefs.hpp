@@ -1,6 +1,7 @@
-// The process-wide settings store for game code: static calls that forward to the store the app
-// installs at start-up. Until one is installed (or after Install(nullptr)) they act on an in-memory
-// store, and the first such call logs a warning, so a test or tool without a file still runs.
+// The process-wide settings store for game code: static calls that forward to the store installed
+// in eng::Devices() (by the app at start-up; by a test, with testing_support::ScopedService). While
+// none is installed they act on an in-memory store, and the first such call logs a warning, so a
+// test or tool without a file still runs.
 // Behaviour of each call is that of SettingsStore. Main thread only.
 #pragma once
 
@@ -12,8 +13,6 @@ namespace eng {
 
 class Prefs {
  public:
-  // Makes `store` the current one; it is not owned and must outlive its installation.
-  static void Install(SettingsStore* store);
   // The installed store, or null.
   static SettingsStore* Installed();
   // The installed store, or the in-memory one the calls act on until one is installed.

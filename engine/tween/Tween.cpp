@@ -151,24 +151,14 @@ TweenRef Tween::Value(GameObject* owner, float from, float to, float duration,
   return Start(owner->engine(), NewValueTween(owner, from, to, duration, std::move(onValue)));
 }
 
-TweenRef Tween::Value(float from, float to, float duration, std::function<void(float)> onValue) {
-  Engine* engine = Engine::CurrentOrNull();
-  if (!engine) {
-    Log::Warning("Tween.Value: no engine is running");
-    return {};
-  }
-  return Start(*engine, NewValueTween(nullptr, from, to, duration, std::move(onValue)));
-}
-
 int Tween::StopAll(GameObject* object) {
   if (!object) return 0;
   auto* system = object->engine().FindService<TweenSystem>();
   return system ? system->StopAll(object) : 0;
 }
 
-bool Tween::Stop(TweenId id) {
-  Engine* engine = Engine::CurrentOrNull();
-  auto* system = engine ? engine->FindService<TweenSystem>() : nullptr;
+bool Tween::Stop(Engine& engine, TweenId id) {
+  auto* system = engine.FindService<TweenSystem>();
   return system && system->Stop(id);
 }
 

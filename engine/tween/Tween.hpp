@@ -23,6 +23,7 @@
 
 namespace eng {
 
+class Engine;
 class GameObject;
 class TweenSystem;
 
@@ -87,18 +88,16 @@ class Tween {
   // The same for the rotation, by up to `degrees` about each axis.
   static TweenRef ShakeRotation(GameObject* object, glm::vec3 degrees, float duration = 1.0f,
                                 TweenSpace space = TweenSpace::Local);
-  // Calls `onValue` each frame with a value going from `from` to `to`. With an owner the
-  // tween follows the owner's life and visibility and StopAll(owner) stops it; without, it
-  // runs on the current engine until it ends or is stopped by id.
+  // Calls `onValue` each frame with a value going from `from` to `to`. The tween follows the
+  // owner's life and visibility, and StopAll(owner) stops it.
   static TweenRef Value(GameObject* owner, float from, float to, float duration,
                         std::function<void(float)> onValue);
-  static TweenRef Value(float from, float to, float duration, std::function<void(float)> onValue);
 
   // Stops every tween of the object where it is (no on-complete calls); its children's
   // tweens go on. Returns how many were stopped.
   static int StopAll(GameObject* object);
-  // Stops one tween of the current engine where it is. False if it was not running.
-  static bool Stop(TweenId id);
+  // Stops one tween of `engine` where it is. False if it was not running there.
+  static bool Stop(Engine& engine, TweenId id);
   static bool IsTweening(GameObject* object);
 };
 

@@ -27,10 +27,7 @@ glm::ivec2 WebCanvas::Size() {
 }
 
 void WebCanvas::FollowShape() {
-  // The page has one game, the engine most recently made.
-  Engine* engine = Engine::CurrentOrNull();
-  if (!engine) return;
-  const ScreenShape& shape = engine->Service<ScreenShape>();
+  const ScreenShape& shape = engine_.Service<ScreenShape>();
   if (shape.version() == shapeVersion_) return;
   shapeVersion_ = shape.version();
   const std::optional<ScreenFill> fill = shape.fill();
@@ -38,8 +35,7 @@ void WebCanvas::FollowShape() {
 }
 
 bool WebCanvas::ShapePending() const {
-  const Engine* engine = Engine::CurrentOrNull();
-  const ScreenShape* shape = engine ? engine->FindService<ScreenShape>() : nullptr;
+  const ScreenShape* shape = engine_.FindService<ScreenShape>();
   return shape && shape->version() != shapeVersion_;
 }
 

@@ -2,7 +2,7 @@
 //
 // The page lays the canvas out (web/app.js): the largest 9:16 rectangle that fits the page,
 // centred on the page's letterbox colour, or the whole page while the game asks for it (the
-// running engine's ScreenShape, handed to the page by Size at the start of each frame, with the
+// game engine's ScreenShape, handed to the page by Size at the start of each frame, with the
 // desktop window's rule, FitScreen); its backing store in device pixels (CSS size times
 // devicePixelRatio), so the game draws sharp at the phone's own resolution and maps no pixels.
 // The game's screen is the canvas's backing store; Present copies onto it what changed of the
@@ -17,12 +17,17 @@
 
 namespace eng {
 
+class Engine;
 class SoftwareDrawDevice;
 
 class WebCanvas {
  public:
+  // The canvas shows `engine`'s frames and follows the screen shape its scene asks for; the
+  // engine must outlive the canvas's use.
+  explicit WebCanvas(Engine& engine) : engine_(engine) {}
+
   // The canvas's backing store in device pixels (at least 1 x 1), laid out by the page for the
-  // shape the running engine's scene asks for.
+  // shape the engine's scene asks for.
   glm::ivec2 Size();
   // Copies what changed of the device's frames since the last present onto the canvas.
   void Present(SoftwareDrawDevice& device);
@@ -35,6 +40,7 @@ class WebCanvas {
   // Whether the game asked for another shape since then (the frame just drawn is of the old one).
   bool ShapePending() const;
 
+  Engine& engine_;
   glm::ivec2 presentedSize_{0, 0};
   unsigned long long shapeVersion_ = 0;  // the ScreenShape version the page laid out for
   std::vector<int32_t> boxes_;

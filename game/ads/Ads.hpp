@@ -51,8 +51,6 @@ class Ads : public eng::Component, public eng::SceneSingleton<Ads> {
   std::string banner = kBanner;
   // Raised after a rewarded video has unlocked an item.
   OnUnlock OnUnlockDress;
-  // The older spelling, for callers not moved to Of(engine) yet.
-  static constexpr eng::NewestEngineHolder<Ads> inst{};
 
   // False when a rewarded video of `placementId` cannot be had now: ads are unsupported, or the
   // network's last answer to loading it was that it has none.

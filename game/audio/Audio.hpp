@@ -17,8 +17,6 @@ class Audio : public eng::Component, public eng::SceneSingleton<Audio> {
  public:
   std::vector<Sound> sounds;  // search order
   bool addCheck = true;
-  // The older spelling, for callers not moved to Of(engine) yet.
-  static constexpr eng::NewestEngineHolder<Audio> instance{};
 
   // The first sound with that name, or none (with the warning "NET TAKOGO AUDIO BLIN").
   Sound* Search(const std::string& name);

@@ -69,7 +69,7 @@ void KeyboardShortcuts::ToggleSound() {
     menu->Mute(mute);
     return;
   }
-  if (Audio* audio = Audio::instance.get())
+  if (Audio* audio = Audio::Of(engine()))
     for (Sound& s : audio->sounds)
       if (s.source) s.source->volume = mute ? 0.0f : 1.0f;
   session.soundMuted = mute;

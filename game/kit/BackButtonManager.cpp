@@ -30,10 +30,6 @@ void BorrowedBackAction::Borrow(eng::Engine& engine, Action whileShown) {
   borrowed_ = true;
 }
 
-void BorrowedBackAction::Borrow(Action whileShown) {
-  if (eng::Engine* engine = eng::Engine::CurrentOrNull()) Borrow(*engine, std::move(whileShown));
-}
-
 void BorrowedBackAction::GiveBack() {
   if (!borrowed_) return;
   borrowed_ = false;

@@ -44,8 +44,6 @@ void SetBackAction(eng::Engine& engine, Action action);
 class BorrowedBackAction {
  public:
   void Borrow(eng::Engine& engine, Action whileShown);
-  // The older spelling, for callers not moved yet: borrows from the engine made last.
-  void Borrow(Action whileShown);
   void GiveBack();
 
  private:

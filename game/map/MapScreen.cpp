@@ -1,5 +1,7 @@
 #include "game/map/MapScreen.hpp"
 
+#include "engine/core/Engine.hpp"
+#include "engine/render/DrawSystem.hpp"
 #include "game/kit/BackButtonManager.hpp"
 #include "game/wardrobe/GameManager.hpp"
 
@@ -39,8 +41,13 @@ void MapScreen::OnDisable() {
 }
 
 void MapScreen::SetOthersShown(bool shown) {
-  for (auto& other : hideWhileShown)
-    if (other && !other->IsDestroyPending()) other->SetActive(shown);
+  for (auto& other : hideWhileShown) {
+    if (!other || other->IsDestroyPending()) continue;
+    other->SetActive(shown);
+    // The map goes away with one tap; what it hides is drawn ready a little each frame meanwhile,
+    // so the first frame without the map does not decode and copy a whole screen's art.
+    if (!shown) engine().Service<eng::DrawSystem>().KeepReady(*other);
+  }
 }
 
 }  // namespace game

@@ -18,24 +18,24 @@ const eng::TableLayout& Layout() {
   return layout;
 }
 
-const std::string* Text(const eng::TableRow& row, const char* column) {
+}  // namespace
+
+const std::string* Looks::TextCell(const eng::TableRow& row, const char* column) {
   const auto cell = row.find(column);
   return cell == row.end() ? nullptr : std::get_if<std::string>(&cell->second);
 }
 
-bool ReadLook(long long id, const eng::TableRow& row, Look& out, std::string& why) {
-  const std::string* girl = Text(row, "girl");
-  const std::string* items = Text(row, "items");
-  const std::string* thumbnail = Text(row, "thumbnail");
+bool Looks::ReadRow(long long id, const eng::TableRow& row, Look& out, std::string& why) {
+  const std::string* girl = TextCell(row, "girl");
+  const std::string* items = TextCell(row, "items");
+  const std::string* thumbnail = TextCell(row, "thumbnail");
   if (!girl || !items) {
     why = !girl ? "no girl" : "no items";
     return false;
   }
   out = Look{id, *girl, {}, thumbnail ? *thumbnail : ""};
-  return Looks::ReadItems(*items, out.items, why);
+  return ReadItems(*items, out.items, why);
 }
-
-}  // namespace
 
 std::string Looks::LayerOf(const std::string& id) {
   const size_t cut = id.rfind('_');
@@ -82,7 +82,7 @@ void Looks::Load(eng::SettingsStore& store) {
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     Look look;
     std::string why;
-    if (ReadLook(it->first, it->second, look, why)) {
+    if (ReadRow(it->first, it->second, look, why)) {
       looks_.push_back(std::move(look));
     } else {
       eng::Log::Warning("Look " + std::to_string(it->first) + " skipped: " + why);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Event.hpp"
+#include "engine/storage/SettingsFile.hpp"
 
 namespace eng {
 class SettingsStore;
@@ -74,6 +75,11 @@ class Looks {
   // reason for an id of no category or two ids of one layer.
   static std::string ItemsText(const std::map<std::string, std::string>& items);
   static bool ReadItems(const std::string& text, std::map<std::string, std::string>& items, std::string& why);
+  // A look's columns of a table row, as the tables of looks hold them: "girl", "items" and
+  // "thumbnail" (none: ""). False, with the reason, for a row that is not a whole look.
+  static bool ReadRow(long long id, const eng::TableRow& row, Look& out, std::string& why);
+  // The text in a row's `column`; null if it has none or holds no text.
+  static const std::string* TextCell(const eng::TableRow& row, const char* column);
 
   // Raised when a look is kept or deleted.
   eng::Event<> changed;

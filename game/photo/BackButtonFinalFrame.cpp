@@ -13,7 +13,7 @@ void BackButtonFinalFrame::Describe(eng::TypeBuilder<BackButtonFinalFrame>& t) {
 
 void BackButtonFinalFrame::OnEnable() {
   leaving_ = false;
-  back_.Borrow(Bound(this, &BackButtonFinalFrame::BackToStart));
+  back_.Borrow(engine(), Bound(this, &BackButtonFinalFrame::BackToStart));
 }
 
 void BackButtonFinalFrame::OnDisable() {

@@ -10,10 +10,8 @@ namespace game {
 namespace {
 
 const platform::DevCommandRegistration kTestTrim{
-    "test trim", [] {
-      eng::Engine* e = eng::Engine::CurrentOrNull();
-      ImageTrimmer* trimmer = e ? e->FindObjectOfType<ImageTrimmer>(true) : nullptr;
-      if (trimmer)
+    "test trim", [](eng::Engine& e) {
+      if (ImageTrimmer* trimmer = e.FindObjectOfType<ImageTrimmer>(true))
         trimmer->TestTrim();
       else
         eng::Log::Warning("test trim: no ImageTrimmer in this scene");

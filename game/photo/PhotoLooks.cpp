@@ -17,11 +17,6 @@ const eng::TableLayout& Layout() {
   return layout;
 }
 
-const std::string* Text(const eng::TableRow& row, const char* column) {
-  const auto cell = row.find(column);
-  return cell == row.end() ? nullptr : std::get_if<std::string>(&cell->second);
-}
-
 // The row of `picture`: its number, if the gallery's numbering named it.
 std::optional<int> RowOf(const fs::path& picture) {
   return DollGalleryPictureNumber(picture.filename().string());
@@ -52,13 +47,11 @@ std::optional<Look> PhotoLooks::Find(eng::SettingsStore& store, const fs::path& 
   const eng::TableRows& rows = store.Rows(kTable);
   const auto row = rows.find(*n);
   if (row == rows.end()) return std::nullopt;
-  const std::string* file = Text(row->second, "file");
+  const std::string* file = Looks::TextCell(row->second, "file");
   if (!file || *file != picture.filename().string()) return std::nullopt;
-  const std::string* girl = Text(row->second, "girl");
-  const std::string* items = Text(row->second, "items");
-  Look look{*n, girl ? *girl : "", {}, ""};
-  std::string why = !girl ? "no girl" : "no items";
-  if (!girl || !items || !Looks::ReadItems(*items, look.items, why)) {
+  Look look;
+  std::string why;
+  if (!Looks::ReadRow(*n, row->second, look, why)) {
     eng::Log::Warning("Photo looks: the look of " + *file + " is skipped: " + why);
     return std::nullopt;
   }
@@ -73,7 +66,8 @@ void PhotoLooks::Forget(eng::SettingsStore& store, const fs::path& picture) {
   const auto row = rows.find(*n);
   if (row == rows.end()) return;
   // Also a row that cannot be read as a look: it goes with its photo.
-  if (const std::string* file = Text(row->second, "file"); file && *file == picture.filename().string())
+  if (const std::string* file = Looks::TextCell(row->second, "file");
+      file && *file == picture.filename().string())
     store.DeleteRow(kTable, *n);
 }
 
@@ -81,7 +75,7 @@ int PhotoLooks::ForgetMissing(eng::SettingsStore& store) {
   store.OpenTable(Layout());
   std::vector<long long> gone;
   for (const auto& [id, row] : store.Rows(kTable)) {
-    const std::string* file = Text(row, "file");
+    const std::string* file = Looks::TextCell(row, "file");
     if (!file) continue;
     // Only a file surely absent: one that cannot be looked at (no rights, a failing disk) may
     // still be the player's.

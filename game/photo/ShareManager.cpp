@@ -5,7 +5,7 @@
 #include "engine/core/AppInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 #include "engine/render/ScreenCapture.hpp"
 #include "engine/storage/Prefs.hpp"
 #include "engine/ui/Image.hpp"
@@ -24,10 +24,8 @@ namespace game {
 namespace {
 
 const platform::DevCommandRegistration kSaveImage{
-    "save image", [] {
-      eng::Engine* e = eng::Engine::CurrentOrNull();
-      ShareManager* m = e ? e->FindObjectOfType<ShareManager>() : nullptr;
-      if (m)
+    "save image", [](eng::Engine& e) {
+      if (ShareManager* m = e.FindObjectOfType<ShareManager>())
         m->OnSaveImage();
       else
         eng::Log::Warning("save image: no ShareManager in this scene");
@@ -79,7 +77,7 @@ eng::Routine ShareManager::TakeShot() {
   if (preview) preview->sprite = eng::Sprite::Create(t, glm::vec2(0.5f, 0.5f));
   if (finalFrame) finalFrame->SetActive(true);
   nameOfFile = DeviceGalleryName(platform::LocalDateTimeText(std::time(nullptr)));
-  if (Ads* ads = Ads::inst.get()) ads->ShowAds();
+  if (Ads* ads = Ads::Of(engine())) ads->ShowAds();
   eng::Log::Info("Saved image to doll gallery");
 
   // The gallery's small copy, made from the picture in memory one frame later, so that neither
@@ -127,7 +125,7 @@ eng::Routine ShareManager::TrueShare() {
   } else if (!t || t->empty()) {
     eng::Log::Warning("Photo gallery: there is no picture to save");
     Tell(kSaveFailed);
-  } else if (platform::PhotoGallery* gallery = eng::ServiceSlot<platform::PhotoGallery>::Get()) {
+  } else if (platform::PhotoGallery* gallery = eng::Devices().Get<platform::PhotoGallery>()) {
     const std::string album = eng::AppInfo::ProductName();
     if (gallery->Save(*t, album, nameOfFile)) {
       Tell(gallery->SavedText(album));

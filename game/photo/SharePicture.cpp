@@ -3,7 +3,7 @@
 #include "engine/assets/Texture.hpp"
 #include "engine/core/AppInfo.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/ServiceSlot.hpp"
+#include "engine/core/ServiceRegistry.hpp"
 #include "game/photo/PhotoFiles.hpp"
 #include "platform/share/ShareSheet.hpp"
 
@@ -26,7 +26,7 @@ eng::Routine TakeSSAndShare(std::shared_ptr<eng::Texture> t, std::function<void(
     report(false);
     co_return;
   }
-  platform::ShareSheet* sheet = eng::ServiceSlot<platform::ShareSheet>::Get();
+  platform::ShareSheet* sheet = eng::Devices().Get<platform::ShareSheet>();
   if (!sheet) {
     eng::Log::Warning("Share: no share sheet");
     report(false);

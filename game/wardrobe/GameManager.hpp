@@ -63,8 +63,6 @@ class GameManager : public eng::Component, public eng::SceneSingleton<GameManage
   std::vector<eng::Ref<CategoryButton>> categoryButtons;
   std::vector<eng::Ref<ClothButton>> clothButtons;
   std::vector<std::vector<std::string>> categoryScrolls;
-  // The older spelling, for callers not moved to Of(engine) yet.
-  static constexpr eng::NewestEngineHolder<GameManager> inst{};
 
   // --- catalogue ------------------------------------------------------------------------
   void InitCatOrderList();

@@ -12,26 +12,15 @@
 #include "engine/desktop/SdlDesktop.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawSystem.hpp"
+#include "tests/engine/desktop/DummyVideoFixture.hpp"
 
 namespace {
 
-class DummyVideo : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
-  // A hidden window of that size, presenting without waiting for the display.
-  static eng::WindowOptions Hidden(int width, int height) {
-    eng::WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.hidden = true;
-    options.vsync = false;
-    return options;
-  }
-};
+using DummyVideo = desktop_test::DummyVideoFixture;
 
 TEST_F(DummyVideo, WindowDrawsTheEngineIntoALetterboxedScreenAndTakesItsInput) {
   eng::Engine engine;
-  const eng::WindowOptions options = Hidden(300, 400);
+  const eng::WindowOptions options = HiddenWindow(300, 400);
   std::string error;
   auto desktop = eng::SdlDesktop::Open(engine, options, error);
   ASSERT_NE(desktop, nullptr) << error;
@@ -85,7 +74,7 @@ TEST_F(DummyVideo, WindowDrawsTheEngineIntoALetterboxedScreenAndTakesItsInput) {
 
 TEST_F(DummyVideo, WorkGivenToRunWhileTheWindowOpensIsDoneWhenItIsOpenAndItsErrorsReachTheCaller) {
   eng::Engine engine;
-  const eng::WindowOptions options = Hidden(270, 480);
+  const eng::WindowOptions options = HiddenWindow(270, 480);
   std::string error;
   std::thread::id ranOn;
   bool toldOfTheWindow = false;

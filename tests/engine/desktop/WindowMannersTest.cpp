@@ -10,6 +10,8 @@
 #include "engine/desktop/SdlWindow.hpp"
 #include "engine/desktop/SdlWindowManners.hpp"
 #include "engine/storage/SettingsStore.hpp"
+#include "tests/engine/desktop/DummyVideoFixture.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
@@ -93,21 +95,13 @@ TEST(WindowManners, AKeptPlaceThatWouldHangOffTheDisplayMovesInJustEnough) {
   EXPECT_EQ(glm::ivec2(second.x, second.y), glm::ivec2(2660, 64)) << "a display right of the first";
 }
 
-class WindowMannersWindow : public ::testing::Test {
+class WindowMannersWindow : public desktop_test::DummyVideoFixture {
  protected:
-  static void SetUpTestSuite() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
   void SetUp() override {
-    eng::WindowOptions o;
-    o.width = 540;
-    o.height = 960;
-    o.hidden = true;
-    o.vsync = false;
     std::string error;
-    window_ = eng::SdlWindow::Open(o, error);
+    window_ = eng::SdlWindow::Open(HiddenWindow(540, 960), error);
     ASSERT_NE(window_, nullptr) << error;
-    eng::AudioDevice::Install(audio_);
   }
-  void TearDown() override { eng::AudioDevice::Install(nullptr); }
   void Push(SDL_Event e) {
     SDL_PushEvent(&e);
     SDL_Event drained;
@@ -125,6 +119,7 @@ class WindowMannersWindow : public ::testing::Test {
 
   eng::Engine engine_;
   std::shared_ptr<eng::RecordingAudioDevice> audio_ = std::make_shared<eng::RecordingAudioDevice>();
+  testing_support::ScopedService<eng::AudioDevice> installedAudio_{audio_};
   std::unique_ptr<eng::SdlWindow> window_;
   std::vector<SDL_Event> seen_;
 };

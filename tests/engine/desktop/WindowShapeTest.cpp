@@ -8,20 +8,15 @@
 #include "engine/desktop/SdlDesktop.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/FillWindowWhileShown.hpp"
+#include "tests/engine/desktop/DummyVideoFixture.hpp"
 
 namespace {
 
-class WindowShapeTest : public ::testing::Test {
+class WindowShapeTest : public desktop_test::DummyVideoFixture {
  protected:
-  static void SetUpTestSuite() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
   void SetUp() override {
-    eng::WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.hidden = true;
-    options.vsync = false;
     std::string error;
-    desktop_ = eng::SdlDesktop::Open(engine_, options, error);
+    desktop_ = eng::SdlDesktop::Open(engine_, HiddenWindow(1280, 720), error);
     ASSERT_NE(desktop_, nullptr) << error;
     engine_.CreateObject("Main Camera")->AddComponent<eng::Camera>();
     panel_ = engine_.CreateObject("Puzzle");

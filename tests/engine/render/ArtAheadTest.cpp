@@ -4,11 +4,8 @@
 // screens not kept ready (or no longer) are left alone.
 #include <gtest/gtest.h>
 
-#include "engine/render/DrawSystem.hpp"
-#include "engine/render/SoftwareDrawDevice.hpp"
-#include "tests/engine/assets/TestPictures.hpp"
+#include "tests/support/ArtSceneFixture.hpp"
 #include "tests/support/UiBuilder.hpp"
-#include "tests/support/UiHarness.hpp"
 
 namespace {
 
@@ -16,15 +13,7 @@ using testing_support::MakeCanvas;
 using testing_support::MakeImage;
 using testing_support::MakeRect;
 
-// A mostly transparent picture with a patterned block, like a clothing layer.
-std::shared_ptr<eng::Texture> Layer(int w, int h, int seed) {
-  auto t = eng::Texture::Create(w, h);
-  t->CopyBlock(*assets_test::MakePattern(w / 2, h / 2, seed), 0, 0, w / 2, h / 2, w / 4, h / 4);
-  t->Apply();
-  return t;
-}
-
-class ArtAheadTest : public ::testing::Test {
+class ArtAheadTest : public testing_support::ArtSceneFixture {
  protected:
   // A backdrop always shown, and a hidden screen over it: a layer drawn scaled, one drawn at its
   // own size, and a panel the screen hides itself (shown only on request).
@@ -32,10 +21,7 @@ class ArtAheadTest : public ::testing::Test {
     // Sizes such that the backdrop and the first layer are drawn scaled down, the second at its
     // own size (the screen is a fifth of the canvas's 1080 x 1920).
     const int sizes[4][2] = {{300, 500}, {200, 240}, {120, 160}, {200, 200}};
-    for (int i = 0; i < 4; ++i) {
-      pictures.push_back(Layer(sizes[i][0], sizes[i][1], i));
-      sourced.push_back(assets_test::Sourced(*pictures.back()));
-    }
+    for (const auto& size : sizes) AddPicture(size[0], size[1]);
     eng::GameObject* canvas = MakeCanvas(h.engine());
     images.push_back(
         MakeImage(h.engine(), canvas, "Backdrop", {0, 0}, {1080, 1920}, eng::Color::White(), Sprite(0)));
@@ -49,29 +35,10 @@ class ArtAheadTest : public ::testing::Test {
     images.back()->gameObject().SetActive(false);
     screen->SetActive(false);
   }
-  std::shared_ptr<eng::Sprite> Sprite(int i) { return eng::Sprite::Create(sourced[size_t(i)].texture); }
-  int Decodes(int i) const { return sourced[size_t(i)].source->decodes; }
-  eng::DrawSystem& draw() { return h.engine().Service<eng::DrawSystem>(); }
-  // The frame as the scene stands drawn by a fresh device from copies of the pictures in memory,
-  // as it draws it at rest: its third frame, whose scaled quads come from their resampled copies.
-  std::vector<uint32_t> ReferenceFrame() {
-    std::vector<std::shared_ptr<eng::Sprite>> saved;
-    for (size_t i = 0; i < images.size(); ++i) {
-      saved.push_back(images[i]->sprite);
-      images[i]->sprite = eng::Sprite::Create(pictures[i]);
-    }
-    eng::SoftwareDrawDevice reference(216, 384);
-    draw().SetDevice(&reference);
-    for (int i = 0; i < 3; ++i) draw().DrawFrame();
-    draw().SetDevice(&h.device());
-    for (size_t i = 0; i < images.size(); ++i) images[i]->sprite = saved[i];
-    return reference.pixels();
-  }
+  // The frame as the device draws the scene at rest: its third, whose scaled quads come from
+  // their resampled copies.
+  std::vector<uint32_t> ReferenceFrame() { return ArtSceneFixture::ReferenceFrame(3); }
 
-  testing_support::UiHarness h{216, 384};
-  std::vector<std::shared_ptr<eng::Texture>> pictures;
-  std::vector<assets_test::SourcedTexture> sourced;
-  std::vector<eng::Image*> images;
   eng::GameObject* screen = nullptr;
 };
 

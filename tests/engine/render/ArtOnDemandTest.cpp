@@ -13,6 +13,7 @@
 #include "engine/render/SoftwareDrawDevice.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "tests/engine/assets/TestPictures.hpp"
+#include "tests/support/ArtSceneFixture.hpp"
 #include "tests/support/UiBuilder.hpp"
 #include "tests/support/UiHarness.hpp"
 
@@ -22,58 +23,28 @@ using testing_support::MakeCanvas;
 using testing_support::MakeImage;
 using testing_support::MakeRect;
 
-// A mostly transparent picture with a patterned block, like a clothing layer.
-std::shared_ptr<eng::Texture> Layer(int w, int h, int seed) {
-  auto t = eng::Texture::Create(w, h);
-  t->CopyBlock(*assets_test::MakePattern(w / 2, h / 2, seed), 0, 0, w / 2, h / 2, w / 4, h / 4);
-  t->Apply();
-  return t;
-}
-
 glm::mat3 Place(float x, float y, float scale = 1) {
   return glm::mat3(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(x, y, 1));
 }
 
-class ArtOnDemandTest : public ::testing::Test {
+class ArtOnDemandTest : public testing_support::ArtSceneFixture {
  protected:
   // Three layers on a small screen, each drawn by an image: two side by side, one in a masked
   // box scrolled out of view.
   ArtOnDemandTest() {
-    for (int i = 0; i < 3; ++i) {
-      pictures.push_back(Layer(120, 160, i));
-      sourced.push_back(assets_test::Sourced(*pictures.back(), /*crop=*/true));
-    }
+    for (int i = 0; i < 3; ++i) AddPicture(120, 160, /*crop=*/true);
     eng::GameObject* canvas = MakeCanvas(h.engine());
-    MakeImage(h.engine(), canvas, "A", {0, 0}, {500, 700}, eng::Color::White(), Sprite(0));
-    MakeImage(h.engine(), canvas, "B", {540, 0}, {540, 700}, {1, 1, 1, 0.5f}, Sprite(1));
+    images.push_back(MakeImage(h.engine(), canvas, "A", {0, 0}, {500, 700}, eng::Color::White(), Sprite(0)));
+    images.push_back(MakeImage(h.engine(), canvas, "B", {540, 0}, {540, 700}, {1, 1, 1, 0.5f}, Sprite(1)));
     eng::GameObject* mask = MakeRect(h.engine(), canvas, "Mask", {0, 1000}, {1080, 400});
     mask->AddComponent<eng::RectMask>();
     clipped = MakeImage(h.engine(), mask, "Scrolled", {0, -900}, {500, 700}, eng::Color::White(), Sprite(2));
+    images.push_back(clipped);
   }
-  std::shared_ptr<eng::Sprite> Sprite(int i) { return eng::Sprite::Create(sourced[size_t(i)].texture); }
   // The same frame drawn by a fresh device from copies of the pictures kept in memory.
-  std::vector<uint32_t> ReferenceFrame() {
-    std::vector<std::shared_ptr<eng::Sprite>> saved;
-    for (int i = 0; i < 3; ++i) saved.push_back(images[size_t(i)]->sprite);
-    for (int i = 0; i < 3; ++i) images[size_t(i)]->sprite = eng::Sprite::Create(pictures[size_t(i)]);
-    eng::SoftwareDrawDevice reference(216, 384);
-    auto& ds = h.engine().Service<eng::DrawSystem>();
-    ds.SetDevice(&reference);
-    ds.DrawFrame();
-    ds.SetDevice(&h.device());
-    for (int i = 0; i < 3; ++i) images[size_t(i)]->sprite = saved[size_t(i)];
-    return reference.pixels();
-  }
-  void SetUp() override {
-    images = {h.engine().Find("Canvas/A")->GetComponent<eng::Image>(),
-              h.engine().Find("Canvas/B")->GetComponent<eng::Image>(), clipped};
-  }
+  std::vector<uint32_t> ReferenceFrame() { return ArtSceneFixture::ReferenceFrame(1); }
 
-  testing_support::UiHarness h{216, 384};
-  std::vector<std::shared_ptr<eng::Texture>> pictures;
-  std::vector<assets_test::SourcedTexture> sourced;
   eng::Image* clipped = nullptr;
-  std::vector<eng::Image*> images;
 };
 
 TEST_F(ArtOnDemandTest, DrawnArtIsDecodedOnceAndReleasedAndClippedArtIsNeverDecoded) {
@@ -180,7 +151,7 @@ TEST(RecordedFrames, TextsDroppedFromTheTextCacheWhileAFrameIsRecordedAreStillDr
 }
 
 TEST(SoftwareDeviceArt, QuadsOutsideTheirClipOrTheFrameLeaveTheirArtUndecoded) {
-  auto picture = Layer(40, 40, 5);
+  auto picture = testing_support::LayerPicture(40, 40, 5);
   auto s = assets_test::Sourced(*picture, true);
   eng::SoftwareDrawDevice dev(64, 48);
   dev.BeginFrame(64, 48, eng::Color{0, 0, 0, 1});

@@ -6,6 +6,7 @@
 
 #include "StorageTestUtil.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace eng {
 namespace {
@@ -13,36 +14,36 @@ namespace {
 class PrefsTest : public ::testing::Test {
  protected:
   void SetUp() override { Log::SetConsole(false); }
-  void TearDown() override { Prefs::Install(nullptr); }
   test::TempFolder folder_;
 };
 
 TEST_F(PrefsTest, CallsReachTheInstalledStore) {
   auto store = SettingsStore::Open(folder_ / "settings.sqlite3");
-  Prefs::Install(store.get());
-  EXPECT_EQ(Prefs::Installed(), store.get());
+  {
+    testing_support::ScopedService<SettingsStore> installed{store.get()};
+    EXPECT_EQ(Prefs::Installed(), store.get());
 
-  Prefs::SetInt("money", 100);
-  Prefs::SetFloat("volume", 0.5f);
-  Prefs::SetString("girl", "Lily");
-  EXPECT_EQ(store->GetInt("money"), 100);
-  EXPECT_EQ(store->GetFloat("volume"), 0.5f);
-  EXPECT_EQ(store->GetString("girl"), "Lily");
+    Prefs::SetInt("money", 100);
+    Prefs::SetFloat("volume", 0.5f);
+    Prefs::SetString("girl", "Lily");
+    EXPECT_EQ(store->GetInt("money"), 100);
+    EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+    EXPECT_EQ(store->GetString("girl"), "Lily");
 
-  store->SetInt("hair_3", 1);
-  EXPECT_TRUE(Prefs::HasKey("hair_3"));
-  EXPECT_EQ(Prefs::GetInt("hair_3"), 1);
-  EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
-  EXPECT_EQ(Prefs::GetString("girl"), "Lily");
-  EXPECT_EQ(Prefs::GetInt("missing", 100), 100);
+    store->SetInt("hair_3", 1);
+    EXPECT_TRUE(Prefs::HasKey("hair_3"));
+    EXPECT_EQ(Prefs::GetInt("hair_3"), 1);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("girl"), "Lily");
+    EXPECT_EQ(Prefs::GetInt("missing", 100), 100);
 
-  Prefs::DeleteKey("hair_3");
-  EXPECT_FALSE(store->HasKey("hair_3"));
-  Prefs::DeleteAll();
-  EXPECT_FALSE(store->HasKey("money"));
+    Prefs::DeleteKey("hair_3");
+    EXPECT_FALSE(store->HasKey("hair_3"));
+    Prefs::DeleteAll();
+    EXPECT_FALSE(store->HasKey("money"));
 
-  Prefs::SetInt("money", 40);
-  Prefs::Install(nullptr);
+    Prefs::SetInt("money", 40);
+  }
   EXPECT_EQ(Prefs::Installed(), nullptr);
   EXPECT_FALSE(Prefs::HasKey("money")) << "without a store the calls must not reach the old one";
   EXPECT_EQ(store->GetInt("money"), 40);

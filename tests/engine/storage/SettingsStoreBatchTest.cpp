@@ -1,16 +1,15 @@
 // Deferred writes (the game's mode): changes wait in memory until Commit, which writes them in one
 // transaction, so the writes of one frame reach the file together or not at all.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <optional>
 #include <random>
 
 #include "StorageTestUtil.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/SettingsStore.hpp"
+#include "tests/support/KillAtRandom.hpp"
 
 namespace eng {
 namespace {
@@ -75,40 +74,27 @@ TEST_F(SettingsStoreBatchTest, KillAtAnyMomentLeavesWholePurchasesOnly) {
   for (int round = 0; round < 8; ++round) {
     std::filesystem::remove_all(folder_.path() / "round");
     const std::filesystem::path file = folder_.path() / "round" / "settings.sqlite3";
-    int done[2];
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(done[0]);
-      auto store = SettingsStore::Open(file);
-      store->DeferWrites(true);
-      store->SetInt("money", kStartCoins);
-      store->Commit();
-      for (int i = 0;; ++i) {
-        store->SetInt("money", store->GetInt("money") - 3);
-        store->SetInt("item_" + std::to_string(i), 1);
-        store->Commit();
-        if (write(done[1], &i, sizeof i) != sizeof i) _exit(1);
-      }
-    }
-    close(done[1]);
-    int reported = -1;
-    const int stopAfter = 5 + static_cast<int>(random() % 60);
-    while (reported < stopAfter && read(done[0], &reported, sizeof reported) == sizeof reported) {
-    }
-    usleep(random() % 3000);  // somewhere in a later frame
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    close(done[0]);
+    // Reported after each commit; killed somewhere in a later frame.
+    const std::optional<int> reported = testing_support::KillAtRandom(
+        random, {6, 60, 3000}, [&](const testing_support::FrameDone& frameDone) {
+          auto store = SettingsStore::Open(file);
+          store->DeferWrites(true);
+          store->SetInt("money", kStartCoins);
+          store->Commit();
+          for (int i = 0;; ++i) {
+            store->SetInt("money", store->GetInt("money") - 3);
+            store->SetInt("item_" + std::to_string(i), 1);
+            store->Commit();
+            frameDone();
+          }
+        });
+    ASSERT_TRUE(reported);
 
     LogCapture log;
     auto store = SettingsStore::Open(file);
     int items = 0;
     while (store->HasKey("item_" + std::to_string(items))) ++items;
-    EXPECT_GE(items, reported + 1) << "a reported purchase was lost";
+    EXPECT_GE(items, *reported) << "a reported purchase was lost";
     EXPECT_EQ(store->GetInt("money"), kStartCoins - 3 * items) << "coins and unlocks disagree";
     EXPECT_TRUE(log.Lines().empty());
   }

@@ -39,8 +39,12 @@ TEST_F(TweenLifecycleTest, StopByIdEndsOnlyThatTween) {
   eng::TweenRef move = Tween::MoveTo(g, {60, 0, 0}, 1);
   eng::TweenId scale = Tween::ScaleTo(g, glm::vec3(2), 1).id();
   h.Step(10);
-  EXPECT_TRUE(Tween::Stop(scale));
-  EXPECT_FALSE(Tween::Stop(scale)) << "stopping twice is a no-op";
+  {
+    testing_support::Harness later;  // made after h's engine: an id still names h's tween only
+    EXPECT_FALSE(Tween::Stop(later.engine(), scale)) << "an id stops nothing in another engine";
+  }
+  EXPECT_TRUE(Tween::Stop(h.engine(), scale));
+  EXPECT_FALSE(Tween::Stop(h.engine(), scale)) << "stopping twice is a no-op";
   EXPECT_TRUE(move.IsRunning());
   const glm::vec3 size = g->transform().localScale();
   h.Step(60);

@@ -1,14 +1,29 @@
-// The unlock offer's watch controls say when no video can be had (ads unsupported, or the
-// network has none), instead of a tap that does nothing, and come back once a video loads.
+// The unlock offer's watch controls and the wardrobe's coin video say when no video can be had
+// (ads unsupported, or the network has none), instead of a tap that does nothing, and come back
+// once a video loads.
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/Ads.hpp"
 #include "game/economy/AdsUnlock.hpp"
+#include "game/economy/NoVideoNotice.hpp"
+#include "game/photo/PhotoNotice.hpp"
 #include "tests/game/GameSceneFixture.hpp"
 
 namespace {
 
 using game_test::GameSceneFixture;
+
+struct VideoCase {
+  const char* name;
+  bool supported;
+  bool noFill;  // the network answered the placement's loads with "none"
+  bool video;
+};
+constexpr VideoCase kVideoCases[] = {
+    {"a video to watch", true, false, true},
+    {"ads unsupported", false, false, false},
+    {"no video to load", true, true, false},
+};
 
 class NoVideoTest : public GameSceneFixture {
  protected:
@@ -30,18 +45,7 @@ class NoVideoTest : public GameSceneFixture {
 };
 
 TEST_F(NoVideoTest, TheWatchControlsSayWhetherAVideoCanBeHad) {
-  struct Case {
-    const char* name;
-    bool supported;
-    bool noFill;  // the network answered both item videos' loads with "none"
-    bool video;
-  };
-  const Case cases[] = {
-      {"a video to watch", true, false, true},
-      {"ads unsupported", false, false, false},
-      {"no video to load", true, true, false},
-  };
-  for (const Case& c : cases) {
+  for (const VideoCase& c : kVideoCases) {
     SCOPED_TRACE(c.name);
     ads->supported = c.supported;
     StartGame();
@@ -73,6 +77,27 @@ TEST_F(NoVideoTest, AVideoThatLoadsLaterBringsTheControlsBack) {
   h.Step(2);
   EXPECT_EQ(Label(), game::AdsUnlock::kVideoText) << "the open panel follows the network";
   EXPECT_FLOAT_EQ(WatchAlpha(), 1.0f);
+}
+
+TEST_F(NoVideoTest, TheCoinVideoDimsWithoutAVideoAndATapSaysSo) {
+  for (const VideoCase& c : kVideoCases) {
+    SCOPED_TRACE(c.name);
+    ads->supported = c.supported;
+    StartGame();
+    if (c.noFill) ads->FailLoad(game::Ads::kRewardedMoney, "no fill");
+    h.Step();
+    eng::GameObject* coinVideo = engine().Find(WardrobePath("CoinVideo"));
+    ASSERT_NE(coinVideo, nullptr);
+    EXPECT_FLOAT_EQ(coinVideo->GetComponent<eng::Image>()->color.a,
+                    c.video ? 1.0f : game::NoVideoNotice::kDimmedAlpha);
+    auto* notice = engine().Find(WardrobePath("LookNotice"))->GetComponent<game::PhotoNotice>();
+    Tap(WardrobePath("CoinVideo"));
+    h.Step();
+    EXPECT_EQ(notice->gameObject().activeSelf(), !c.video) << "the line only when nothing can play";
+    if (!c.video) EXPECT_EQ(notice->shown(), game::NoVideoNotice::kText);
+    EXPECT_EQ(h.log().Count("ADS TO GET MONEY"), 1) << "the tap still reaches the ad facade";
+    h.log().Clear();
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // lie inside its box, above the banner.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,20 +12,13 @@
 #include "game/looks/LooksPanel.hpp"
 #include "tests/game/GameSceneFixture.hpp"
 #include "tests/game/ScreenChecks.hpp"
+#include "tests/support/ScreenCase.hpp"
 
 namespace {
 
 using game_test::GameSceneFixture;
 using game_test::Overlap;
-
-struct ScreenCase {
-  const char* window;
-  int width, height;  // the engine's screen: the largest 9:16 rectangle in the window
-};
-void PrintTo(const ScreenCase& c, std::ostream* os) {
-  *os << "window " << c.window;
-}
-const ScreenCase kScreens[] = {{"540x960", 540, 960}, {"1080x1920", 1080, 1920}, {"1280x720", 405, 720}};
+using testing_support::ScreenCase;
 
 class MyLooksLayoutTest : public GameSceneFixture, public ::testing::WithParamInterface<ScreenCase> {
  protected:
@@ -49,10 +41,7 @@ class MyLooksLayoutTest : public GameSceneFixture, public ::testing::WithParamIn
            in.max().y <= out.max().y + 0.5f;
   }
   eng::Rect Screen() const { return {0, 0, float(GetParam().width), float(GetParam().height)}; }
-  eng::Rect BannerStrip() const {
-    const float k = GetParam().width / 1080.0f;
-    return {(GetParam().width - 900 * k) / 2, 0, 900 * k, 140 * k};
-  }
+  eng::Rect BannerStrip() const { return testing_support::BannerStrip(GetParam()); }
 };
 
 TEST_P(MyLooksLayoutTest, TheLookButtonsAreOnScreenApartFromTheOtherControlsAndClearOfTheDecoration) {
@@ -99,12 +88,7 @@ TEST_P(MyLooksLayoutTest, ThePanelsControlsAndCardsLieInItsBoxAboveTheBanner) {
     EXPECT_TRUE(Inside(RectOf(box + "/Confirm/Box" + part), question)) << part;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MyLooksLayoutTest, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                           std::string name = info.param.window;
-                           for (char& c : name)
-                             if (c == 'x') c = '_';
-                           return "w" + name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, MyLooksLayoutTest, ::testing::ValuesIn(testing_support::kScreens),
+                         testing_support::ScreenCaseName);
 
 }  // namespace

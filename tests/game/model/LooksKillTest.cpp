@@ -2,17 +2,17 @@
 // the row in the frame's commit. It is killed at a random moment. Whatever the kill hit, every
 // look in the file is whole (all its items, its picture complete) and every reported one is there.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "engine/assets/FileIO.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "game/model/Looks.hpp"
+#include "tests/support/KillAtRandom.hpp"
 
 namespace {
 
@@ -34,37 +34,23 @@ TEST(LooksKillTest, KillAtAnyMomentLeavesWholeLooksOnly) {
     std::filesystem::remove_all(root);
     const std::filesystem::path pictures = root / "looks";
     std::filesystem::create_directories(pictures);
-    int done[2];
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(done[0]);
-      eng::Log::SetConsole(false);
-      auto store = eng::SettingsStore::Open(root / "settings.sqlite3");
-      store->DeferWrites(true);
-      game::Looks looks;
-      looks.Load(*store);
-      for (int i = 1;; ++i) {
-        const std::string name = "look-" + std::to_string(i) + ".png";
-        if (!eng::WriteFileAtomically(pictures / name, PictureOf(i))) _exit(1);
-        looks.Keep(*store, "girl_1", ItemsOf(i), name, i);
-        store->SetInt("looks kept", i);
-        store->Commit();
-        if (write(done[1], &i, sizeof i) != sizeof i) _exit(1);
-      }
-    }
-    close(done[1]);
-    int reported = 0;
-    const int stopAfter = 3 + static_cast<int>(random() % 30);
-    while (reported < stopAfter && read(done[0], &reported, sizeof reported) == sizeof reported) {
-    }
-    usleep(random() % 4000);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    close(done[0]);
+    const std::optional<int> reported = testing_support::KillAtRandom(
+        random, {3, 30, 4000}, [&](const testing_support::FrameDone& frameDone) {
+          eng::Log::SetConsole(false);
+          auto store = eng::SettingsStore::Open(root / "settings.sqlite3");
+          store->DeferWrites(true);
+          game::Looks looks;
+          looks.Load(*store);
+          for (int i = 1;; ++i) {
+            const std::string name = "look-" + std::to_string(i) + ".png";
+            if (!eng::WriteFileAtomically(pictures / name, PictureOf(i))) _exit(1);
+            looks.Keep(*store, "girl_1", ItemsOf(i), name, i);
+            store->SetInt("looks kept", i);
+            store->Commit();
+            frameDone();
+          }
+        });
+    ASSERT_TRUE(reported);
 
     eng::LogCapture log;
     eng::Log::SetConsole(false);
@@ -72,7 +58,7 @@ TEST(LooksKillTest, KillAtAnyMomentLeavesWholeLooksOnly) {
     game::Looks looks;
     looks.Load(*store);
     const int kept = store->GetInt("looks kept");
-    EXPECT_GE(kept, reported) << "a reported look was lost";
+    EXPECT_GE(kept, *reported) << "a reported look was lost";
     ASSERT_EQ(static_cast<int>(looks.all().size()), kept) << "the rows and the values of a frame disagree";
     for (const game::Look& look : looks.all()) {
       const int i = static_cast<int>(look.id);

@@ -7,13 +7,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Log.hpp"
-#include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "game/model/Catalogue.hpp"
 #include "game/model/Outfit.hpp"
 #include "game/model/Unlocks.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
@@ -27,24 +28,25 @@ class LooksTest : public ::testing::Test {
     eng::Log::SetConsole(false);
     std::filesystem::create_directories(folder_);
     store_ = eng::SettingsStore::Open(file_);
-    eng::Prefs::Install(store_.get());
+    installed_.emplace(store_.get());
   }
   void TearDown() override {
-    eng::Prefs::Install(nullptr);
+    installed_.reset();
     store_.reset();
     std::filesystem::remove_all(folder_);
   }
   void Reopen() {
-    eng::Prefs::Install(nullptr);
+    installed_.reset();
     store_.reset();
     store_ = eng::SettingsStore::Open(file_);
-    eng::Prefs::Install(store_.get());
+    installed_.emplace(store_.get());
   }
 
   std::filesystem::path folder_ =
       std::filesystem::temp_directory_path() / ("looks-test-" + std::to_string(getpid()));
   std::filesystem::path file_ = folder_ / "settings.sqlite3";
   std::unique_ptr<eng::SettingsStore> store_;
+  std::optional<testing_support::ScopedService<eng::SettingsStore>> installed_;  // store_, for Prefs
 };
 
 TEST_F(LooksTest, KeptLooksComeBackNewestFirstAndBrokenRowsAreSkipped) {

@@ -5,12 +5,11 @@
 // in or (taken in the frame the kill cut short) none, and a look left of a deleted photo shows
 // nowhere and goes at the gallery's next visit.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -18,12 +17,13 @@
 #include "engine/assets/Texture.hpp"
 #include "engine/core/AppInfo.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/storage/Prefs.hpp"
 #include "engine/storage/SettingsStore.hpp"
 #include "game/model/PictureCounter.hpp"
 #include "game/photo/GalleryPictures.hpp"
 #include "game/photo/PhotoFiles.hpp"
 #include "game/photo/PhotoLooks.hpp"
+#include "tests/support/KillAtRandom.hpp"
+#include "tests/support/ScopedService.hpp"
 
 namespace {
 
@@ -37,12 +37,12 @@ eng::Color32 ColourOf(int n) {
   return {uint8_t(n * 37), uint8_t(n * 11), 90, 255};
 }
 
-// The child: photos until it is killed; writes each frame's number to `done` after its commit.
-[[noreturn]] void TakePhotos(const fs::path& root, int done) {
+// The child: photos until it is killed; reports each frame after its commit.
+[[noreturn]] void TakePhotos(const fs::path& root, const testing_support::FrameDone& frameDone) {
   eng::Log::SetConsole(false);
   auto store = eng::SettingsStore::Open(root / "settings.sqlite3");
   store->DeferWrites(true);
-  eng::Prefs::Install(store.get());
+  testing_support::ScopedService<eng::SettingsStore> installedStore{store.get()};
   game::PictureCounter counter;
   std::map<int, fs::path> taken;
   for (int frame = 1;; ++frame) {
@@ -59,7 +59,7 @@ eng::Color32 ColourOf(int n) {
       game::PhotoLooks::Forget(*store, taken[*n - 2]);
     }
     store->Commit();
-    if (write(done, &frame, sizeof frame) != sizeof frame) _exit(1);
+    frameDone();
   }
 }
 
@@ -71,31 +71,16 @@ TEST(PhotoLooksKillTest, KillAtAnyMomentLeavesEachListedPhotoWithItsOwnLookOrNon
     fs::create_directories(root / "data");
     eng::AppInfo::SetDataDir(root / "data");
     eng::AppInfo::SetCacheDir(root / "cache");
-    int done[2];
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(done[0]);
-      TakePhotos(root, done[1]);
-    }
-    close(done[1]);
-    int reported = 0;
-    const int stopAfter = 3 + static_cast<int>(random() % 25);
-    while (reported < stopAfter && read(done[0], &reported, sizeof reported) == sizeof reported) {
-    }
-    usleep(random() % 6000);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    close(done[0]);
+    const std::optional<int> reported = testing_support::KillAtRandom(
+        random, {3, 25, 6000},
+        [&](const testing_support::FrameDone& frameDone) { TakePhotos(root, frameDone); });
+    ASSERT_TRUE(reported);
 
     eng::LogCapture log;
     eng::Log::SetConsole(false);
     auto store = eng::SettingsStore::Open(root / "settings.sqlite3");
     const int iter = store->GetInt(game::PictureCounter::kIterKey);
-    EXPECT_GE(iter, reported) << "a reported photo was lost";
+    EXPECT_GE(iter, *reported) << "a reported photo was lost";
     for (const fs::path& photo : game::GalleryPictures::List()) {
       const int n = *game::DollGalleryPictureNumber(photo.filename().string());
       const auto picture = eng::DecodeImageFile(photo);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,19 +16,13 @@
 #include "game/photo/PhotoLooks.hpp"
 #include "tests/game/SceneTestServices.hpp"
 #include "tests/game/ScreenChecks.hpp"
+#include "tests/support/ScreenCase.hpp"
 #include "tests/support/UiHarness.hpp"
 
 namespace game_test {
 namespace {
 
-struct ScreenCase {
-  const char* window;
-  int width, height;  // the engine's screen: the largest 9:16 rectangle in the window
-};
-void PrintTo(const ScreenCase& c, std::ostream* os) {
-  *os << "window " << c.window;
-}
-const ScreenCase kScreens[] = {{"540x960", 540, 960}, {"1080x1920", 1080, 1920}, {"1280x720", 405, 720}};
+using testing_support::ScreenCase;
 
 class WearAgainLayoutTest : public ::testing::TestWithParam<ScreenCase> {
  protected:
@@ -61,10 +54,10 @@ TEST_P(WearAgainLayoutTest, WearAgainLiesOnTheScreenClearOfThePhotoAndEveryOther
 
   const std::string viewer = "Canvas/Gallery/ViewerArea/Enhanced";
   const eng::Rect mine = RectOf(viewer + "/WearAgain");
-  const float w = float(GetParam().width), k = w / 1080.0f;
-  EXPECT_TRUE(mine.x >= 0 && mine.y >= 0 && mine.max().x <= w && mine.max().y <= GetParam().height)
+  EXPECT_TRUE(mine.x >= 0 && mine.y >= 0 && mine.max().x <= GetParam().width &&
+              mine.max().y <= GetParam().height)
       << "it reaches off the screen";
-  EXPECT_FALSE(Overlap(mine, {(w - 900 * k) / 2, 0, 900 * k, 140 * k})) << "it is under the banner";
+  EXPECT_FALSE(Overlap(mine, testing_support::BannerStrip(GetParam()))) << "it is under the banner";
   EXPECT_FALSE(Overlap(mine, RectOf(viewer))) << "it covers the photo";
   for (const std::string& other :
        {viewer + "/Share", viewer + "/Delete", viewer + "/Close", std::string("Canvas/Gallery/Back"),
@@ -78,13 +71,8 @@ TEST_P(WearAgainLayoutTest, WearAgainLiesOnTheScreenClearOfThePhotoAndEveryOther
   EXPECT_LE(needs.y, room.height) << "the words take more than the button's height";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WearAgainLayoutTest, ::testing::ValuesIn(kScreens),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                           std::string name = info.param.window;
-                           for (char& c : name)
-                             if (c == 'x') c = '_';
-                           return "w" + name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, WearAgainLayoutTest, ::testing::ValuesIn(testing_support::kScreens),
+                         testing_support::ScreenCaseName);
 
 }  // namespace
 }  // namespace game_test
