@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -32,12 +33,21 @@ class Catalogue : public ::testing::Test {
   std::vector<std::string> categories;  // tab order, as the art data lists them
 };
 
-// The one place the shipped categories are spelled out: every other test takes them from
-// the catalogue, so adding a category is a change of the art data and of this list.
-TEST_F(Catalogue, ShipsTheFourteenCategoriesInTabOrder) {
-  EXPECT_EQ(categories,
-            (std::vector<std::string>{"bg", "hair", "dress", "blouses", "skirts", "pants", "tights", "shoes",
-                                      "hats", "bags", "glasses", "accessories", "jewelry", "pets"}));
+// The one place the shipped categories are spelled out is tests/content/shipped-categories.txt:
+// every other test takes them from the catalogue, so adding a category is a change of the art
+// data and of that list, no code.
+std::vector<std::string> ShippedCategories() {
+  std::ifstream in(std::filesystem::path(WT_SOURCE_DIR) / "tests/content/shipped-categories.txt");
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') out.push_back(line);
+  return out;
+}
+
+TEST_F(Catalogue, ShipsTheListedCategoriesInTabOrder) {
+  const std::vector<std::string> shipped = ShippedCategories();
+  ASSERT_FALSE(shipped.empty()) << "tests/content/shipped-categories.txt missing or empty";
+  EXPECT_EQ(categories, shipped);
 }
 
 TEST_F(Catalogue, HasEnoughItemsWithWellFormedUniqueIdsInEveryCategory) {
