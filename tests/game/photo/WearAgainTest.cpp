@@ -188,5 +188,19 @@ TEST_F(WearAgainTest, APhotoWithoutALookOffersNoneAndDeletingAPhotoTakesItsLookA
   EXPECT_FALSE(game::PhotoLooks::Find(*store, Picture(0)));
 }
 
+TEST_F(WearAgainTest, EveryControlOfTheEnlargedPhotoClicks) {
+  WritePhoto(0);
+  WritePhoto(1);
+  OpenGallery();
+  for (const char* control : {"Share", "Close", "Delete"}) {
+    SCOPED_TRACE(control);
+    if (!Shown(kViewer)) Enlarge(0);
+    const int clicks = Plays("click");
+    ASSERT_TRUE(h.Tap(std::string(kViewer) + "/" + control));
+    h.Step(2);
+    EXPECT_GT(Plays("click"), clicks);
+  }
+}
+
 }  // namespace
 }  // namespace game_test
