@@ -1,8 +1,10 @@
 #include "game/economy/NoVideoNotice.hpp"
 
+#include <vector>
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/ui/Image.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "game/ads/Ads.hpp"
 #include "game/photo/PhotoNotice.hpp"
 
@@ -18,12 +20,18 @@ bool NoVideoNotice::VideoAvailable() const {
   return ads && ads->VideoAvailable(placement);
 }
 
+void NoVideoNotice::Start() {
+  std::vector<eng::Graphic*> parts;
+  gameObject().GetComponentsInChildren(parts);
+  for (eng::Graphic* g : parts) parts_.push_back({g, g->color.a});
+}
+
 void NoVideoNotice::Update() {
-  eng::Image* image = gameObject().GetComponent<eng::Image>();
-  if (!image) return;
-  // Only a change is written: an unchanged frame must stay unchanged for the game to rest.
-  const float alpha = VideoAvailable() ? 1.0f : kDimmedAlpha;
-  if (image->color.a != alpha) image->color.a = alpha;
+  // The control and what it carries (the coin video's "+25") dim together, each from its own
+  // alpha. Only a change is written: an unchanged frame must stay unchanged for the game to rest.
+  const float dim = VideoAvailable() ? 1.0f : kDimmedAlpha;
+  for (const Part& p : parts_)
+    if (eng::Graphic* g = p.graphic.get(); g && g->color.a != p.alpha * dim) g->color.a = p.alpha * dim;
 }
 
 void NoVideoNotice::OnPointerClick(eng::PointerEventData&) {

@@ -6,10 +6,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/FieldTraits.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/PointerHandlers.hpp"
+
+namespace eng {
+class Graphic;
+}
 
 namespace game {
 
@@ -30,7 +35,15 @@ class NoVideoNotice : public eng::Component, public eng::PointerClickHandler {
   static void Describe(eng::TypeBuilder<NoVideoNotice>& t);
 
  protected:
+  void Start() override;
   void Update() override;
+
+ private:
+  struct Part {
+    eng::Ref<eng::Graphic> graphic;
+    float alpha;  // its own, when the video can be had
+  };
+  std::vector<Part> parts_;
 };
 
 }  // namespace game
