@@ -13,37 +13,31 @@
 #pragma once
 
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Ref.hpp"
 
 namespace eng {
 
-// The engine's table of claims, one per type.
+class Component;
+class Engine;
+
+// The engine's table of claims, one per type (SceneSingleton.cpp; the header stays free of the
+// engine's, so a singleton's header does not make its users depend on Engine.hpp).
 class SceneSingletons {
  public:
   explicit SceneSingletons(Engine&) {}
 
-  // The live holder of T's claim, or null.
-  template <class T>
-  T* Holder() const {
-    auto it = holders_.find(std::type_index(typeid(T)));
-    T* holder = it == holders_.end() ? nullptr : static_cast<T*>(it->second.GetObject());
-    if (!holder || holder->IsDestroyPending() || holder->gameObject().IsDestroyPending()) return nullptr;
-    return holder;
-  }
-  // Claims for `candidate` unless another live T holds the claim; true when `candidate` holds it.
-  template <class T>
-  bool ClaimFirst(T& candidate) {
-    if (T* holder = Holder<T>(); holder && holder != &candidate) return false;
-    holders_[std::type_index(typeid(T))].Reset(&candidate);
-    return true;
-  }
-  template <class T>
-  void TakeOver(T& candidate) {
-    holders_[std::type_index(typeid(T))].Reset(&candidate);
-  }
+  // The engine's table, made on first use; or null while the engine has none.
+  static SceneSingletons& Of(Engine& engine);
+  static const SceneSingletons* Find(const Engine& engine);
+
+  // The live holder of `type`'s claim, or null.
+  Component* Holder(std::type_index type) const;
+  // Claims for `candidate` unless another live one holds the claim; true when `candidate` holds it.
+  bool ClaimFirst(std::type_index type, Component& candidate);
+  void TakeOver(std::type_index type, Component& candidate);
 
  private:
   std::unordered_map<std::type_index, RefBase> holders_;
@@ -54,18 +48,17 @@ class SceneSingleton {
  public:
   // The instance `engine` publishes, or null.
   static T* Of(const Engine& engine) {
-    const SceneSingletons* table = engine.FindService<SceneSingletons>();
-    return table ? table->Holder<T>() : nullptr;
+    const SceneSingletons* table = SceneSingletons::Find(engine);
+    return table ? static_cast<T*>(table->Holder(typeid(T))) : nullptr;
   }
 
  protected:
   // True when this component holds the claim (it is the first live one of its type).
-  bool ClaimFirst() { return Table().ClaimFirst(Self()); }
-  void TakeOver() { Table().TakeOver(Self()); }
+  bool ClaimFirst() { return SceneSingletons::Of(Self().engine()).ClaimFirst(typeid(T), Self()); }
+  void TakeOver() { SceneSingletons::Of(Self().engine()).TakeOver(typeid(T), Self()); }
 
  private:
   T& Self() { return static_cast<T&>(*this); }
-  SceneSingletons& Table() { return Self().engine().template Service<SceneSingletons>(); }
 };
 
 }  // namespace eng

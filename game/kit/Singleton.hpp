@@ -11,7 +11,7 @@ namespace game {
 // Call from Awake. Returns false when `self` is a copy and has removed its object.
 template <class T>
 bool ClaimSingleton(T* self) {
-  if (!self->engine().template Service<eng::SceneSingletons>().ClaimFirst(*self)) {
+  if (!eng::SceneSingletons::Of(self->engine()).ClaimFirst(typeid(T), *self)) {
     eng::Destroy(&self->gameObject());
     return false;
   }
