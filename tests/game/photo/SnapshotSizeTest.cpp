@@ -13,6 +13,7 @@
 #include "game/photo/PhotoFiles.hpp"
 #include "game/photo/ShareManager.hpp"
 #include "tests/game/GameSceneFixture.hpp"
+#include "tests/support/PixelCompare.hpp"
 
 namespace game_test {
 namespace {
@@ -21,18 +22,9 @@ struct ScreenSize {
   int width, height;
 };
 
-// The share of pixels (0..1) where two pictures of one size differ by more than `tolerance` in a
-// colour channel; 1 when their sizes differ.
+// Every channel, alpha too.
 float DifferingShare(const eng::Texture& a, const eng::Texture& b, int tolerance) {
-  if (a.width() != b.width() || a.height() != b.height()) return 1;
-  long differing = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const eng::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-      differing += std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
-                   std::abs(p.b - q.b) > tolerance || std::abs(p.a - q.a) > tolerance;
-    }
-  return static_cast<float>(differing) / static_cast<float>(a.width() * a.height());
+  return testing_support::DifferingShare(a, b, tolerance, /*withAlpha=*/true);
 }
 
 class SnapshotSizeTest : public GameSceneFixture, public ::testing::WithParamInterface<ScreenSize> {

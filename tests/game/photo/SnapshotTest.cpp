@@ -24,6 +24,7 @@
 #include "platform/launch/DevCommands.hpp"
 #include "platform/share/RecordingShareSheet.hpp"
 #include "tests/game/GameSceneFixture.hpp"
+#include "tests/support/PixelCompare.hpp"
 #include "tests/support/ScopedService.hpp"
 
 namespace game_test {
@@ -111,18 +112,9 @@ TEST_F(SnapshotTest, PicturesAreNumberedFromZeroAndTheCounterFollowsEachGoodWrit
   EXPECT_EQ(Contents(Picture(0)), first) << "the first picture is still the player's";
 }
 
-// The share of pixels (0..1) where two pictures of one size differ by more than `tolerance` in a
-// colour channel.
+// The colour channels only.
 float DifferingShare(const eng::Texture& a, const eng::Texture& b, int tolerance = 12) {
-  if (a.width() != b.width() || a.height() != b.height()) return 1;
-  long differing = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const eng::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-      differing += std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
-                   std::abs(p.b - q.b) > tolerance;
-    }
-  return static_cast<float>(differing) / static_cast<float>(a.width() * a.height());
+  return testing_support::DifferingShare(a, b, tolerance, /*withAlpha=*/false);
 }
 
 // The stored picture as a whole is the dressed doll in her scene and nothing of the controls: it
